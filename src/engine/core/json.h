@@ -1,0 +1,30 @@
+#pragma once
+
+#include <concepts>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/json_fwd.h"
+
+namespace yarl {
+
+/// Copying and writing a value recurse, so deeper documents are refused.
+inline constexpr int kMaxJsonDepth = 64;
+
+/// Throws `std::runtime_error`, saying where the text goes wrong.
+Json ParseJson(std::string_view text);
+std::optional<Json> TryParseJson(std::string_view text);
+/// Compact text. Unlike `Json::dump`, it does not throw on text that is not UTF-8.
+std::string WriteJson(const Json& value);
+
+/// The member at the end of a path of names; null when a step is missing or is no object.
+const Json& Member(const Json& value, std::string_view name);
+const Json& Member(const Json& value, std::string_view name,
+                   const std::convertible_to<std::string_view> auto&... rest) {
+  return Member(Member(value, name), rest...);
+}
+
+}  // namespace yarl

@@ -1,0 +1,123 @@
+#include "engine/core/strings.h"
+
+#include <array>
+
+#include <fmt/core.h>
+#include <utf8proc.h>
+
+namespace yarl {
+namespace {
+
+constexpr char32_t kReplacement = U'\uFFFD';
+constexpr char32_t kHighSurrogates = 0xD800;
+constexpr char32_t kLowSurrogates = 0xDC00;
+constexpr char32_t kSupplementary = 0x10000;
+
+bool IsIn(char32_t surrogates, char32_t unit) { return (unit & ~0x3FFU) == surrogates; }
+
+std::string MapCase(std::string_view text, utf8proc_int32_t (*map)(utf8proc_int32_t)) {
+  std::u32string points = ToCodePoints(text);
+  for (char32_t& point : points) {
+    point = static_cast<char32_t>(map(static_cast<utf8proc_int32_t>(point)));
+  }
+  return ToUtf8(points);
+}
+
+}  // namespace
+
+std::u32string ToCodePoints(std::string_view text) {
+  std::u32string points;
+  while (!text.empty()) {
+    utf8proc_int32_t point = 0;
+    const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
+                                         std::ssize(text), &point);
+    points += length > 0 ? static_cast<char32_t>(point) : kReplacement;
+    text.remove_prefix(length > 0 ? static_cast<std::size_t>(length) : 1);
+  }
+  return points;
+}
+
+std::string ToUtf8(std::u32string_view codePoints) {
+  std::string text;
+  for (const char32_t point : codePoints) {
+    const auto value = static_cast<utf8proc_int32_t>(point);
+    std::array<utf8proc_uint8_t, 4> bytes{};
+    const auto length = utf8proc_encode_char(
+        utf8proc_codepoint_valid(value) ? value : utf8proc_int32_t{kReplacement}, bytes.data());
+    text.append(bytes.begin(), bytes.begin() + length);
+  }
+  return text;
+}
+
+std::u16string ToUtf16(std::string_view text) {
+  std::u16string units;
+  for (const char32_t point : ToCodePoints(text)) {
+    if (point < kSupplementary) {
+      units += static_cast<char16_t>(point);
+    } else {
+      units += static_cast<char16_t>(kHighSurrogates + ((point - kSupplementary) >> 10U));
+      units += static_cast<char16_t>(kLowSurrogates + (point & 0x3FFU));
+    }
+  }
+  return units;
+}
+
+std::string ToUtf8(std::u16string_view units) {
+  std::u32string points;
+  for (const char32_t unit : units) {
+    if (IsIn(kLowSurrogates, unit) && !points.empty() && IsIn(kHighSurrogates, points.back())) {
+      points.back() = kSupplementary + ((points.back() & 0x3FFU) << 10U) + (unit & 0x3FFU);
+    } else {
+      points += unit;
+    }
+  }
+  return ToUtf8(points);
+}
+
+bool IsUtf8(std::string_view bytes) { return ToUtf8(ToCodePoints(bytes)) == bytes; }
+
+std::string ToUpper(std::string_view text) { return MapCase(text, utf8proc_toupper); }
+std::string ToLower(std::string_view text) { return MapCase(text, utf8proc_tolower); }
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  return a == b || ToLower(a) == ToLower(b);
+}
+
+std::string_view Trim(std::string_view text) {
+  constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+  const auto first = text.find_first_not_of(kWhiteSpace);
+  if (first == std::string_view::npos) return text.substr(text.size());
+  return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  for (;;) {
+    const auto end = text.find(separator);
+    pieces.push_back(text.substr(0, end));
+    if (end == std::string_view::npos) return pieces;
+    text.remove_prefix(end + 1);
+  }
+}
+
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
+  std::string result;
+  for (auto at = text.find(from); at != std::string_view::npos && !from.empty();
+       at = text.find(from)) {
+    result.append(text.substr(0, at)).append(to);
+    text.remove_prefix(at + from.size());
+  }
+  return result.append(text);
+}
+
+std::string PercentEncode(std::string_view text) {
+  std::string encoded;
+  for (const char c : text) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       std::string_view("-._~").find(c) != std::string_view::npos;
+    encoded += plain ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
+  }
+  return encoded;
+}
+
+}  // namespace yarl

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/strings.h"
+
+namespace yarl {
+
+struct HttpRequest {
+  std::string method = "GET";
+  std::string url;
+  std::string body = {};
+  StringMap headers = {};
+  std::chrono::milliseconds timeLimit = std::chrono::seconds(20);
+  /// When set, the body of a good reply goes here piece by piece, however long it is.
+  std::function<void(std::string_view)> onChunk = {};
+};
+
+struct HttpReply {
+  int status = 0;
+  std::string body = {};
+  /// Empty on success. A status of 400 or more is an error too.
+  std::string error = {};
+  bool timedOut = false;
+};
+
+/// A request in flight. Letting go of it abandons the request.
+struct HttpTransfer {
+  float progress = 0;
+  std::optional<HttpReply> reply;
+};
+
+/// Sends requests without blocking. This base has no network, and fails each at once.
+class HttpClient {
+ public:
+  virtual ~HttpClient() = default;
+
+  virtual std::shared_ptr<const HttpTransfer> Send(HttpRequest /*request*/) {
+    return std::make_shared<HttpTransfer>(1, HttpReply{.error = "Couldn't resolve host name"});
+  }
+  /// Moves the transfers on, waiting up to `patience` for something to happen to one.
+  virtual void Poll(std::chrono::milliseconds /*patience*/) {}
+  virtual bool IsBusy() const { return false; }
+};
+
+}  // namespace yarl

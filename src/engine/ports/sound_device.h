@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace yarl {
+
+/// One playing of a clip. Destroying it stops it. This base is silent and never ends.
+class Voice {
+ public:
+  virtual ~Voice() = default;
+  virtual void SetVolume(float /*volume*/) {}
+  virtual void SetPaused(bool /*paused*/) {}
+  virtual bool HasEnded() const { return false; }
+};
+
+/// Mixes voices. This base is the silent device that the game falls back on.
+class SoundDevice {
+ public:
+  virtual ~SoundDevice() = default;
+  /// `file` names a packaged file.
+  virtual std::unique_ptr<Voice> Play(const std::string& /*file*/, float /*volume*/,
+                                      bool /*loop*/) {
+    return std::make_unique<Voice>();
+  }
+};
+
+}  // namespace yarl

@@ -1,0 +1,117 @@
+#include "engine/storage/key_value_file.h"
+
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/storage/files.h"
+
+namespace yarl {
+namespace {
+
+/// Calls `visit` with each map and the name of its member in the document.
+void ForEachMap(auto& maps, auto visit) {
+  visit(std::get<0>(maps), "StringData");
+  visit(std::get<1>(maps), "IntData");
+  visit(std::get<2>(maps), "FloatData");
+  visit(std::get<3>(maps), "BoolData");
+}
+
+Json Encode(const auto& value) { return value; }
+
+Json Encode(float value) {
+  // JSON has no numbers for these.
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+  // The float's own few digits, unless the way through a double would change it.
+  const double brief = ParseNumber<double>(fmt::format("{}", value)).value_or(value);
+  return static_cast<float>(brief) == value ? brief : value;
+}
+
+template <class T>
+std::optional<T> Decode(const Json& value) {
+  if constexpr (std::is_same_v<T, float>) {
+    if (value.is_string()) return ParseNumber<float>(value.get<std::string>());
+    if (value.is_number()) return value.get<float>();
+  } else if constexpr (std::is_same_v<T, int>) {
+    if (value.is_number_integer()) return ParseNumber<int>(WriteJson(value));
+  } else if (value.type() == Json(T{}).type()) {
+    return value.get<T>();
+  }
+  return std::nullopt;
+}
+
+KeyValueFile::Maps ReadDocument(const Json& document) {
+  if (!document.is_object()) throw std::runtime_error("it holds no JSON object");
+  KeyValueFile::Maps maps;
+  ForEachMap(maps, [&]<class T>(KeyValueFile::Map<T>& map, const char* name) {
+    const Json& entries = Member(document, name);
+    if (!entries.is_null() && !entries.is_array()) {
+      throw std::runtime_error(fmt::format("\"{}\" is no array", name));
+    }
+    for (const Json& entry : entries) {
+      const auto key = Decode<std::string>(Member(entry, "Key"));
+      const auto value = Decode<T>(Member(entry, "Value"));
+      if (!key || !value) throw std::runtime_error(fmt::format("\"{}\" has a bad entry", name));
+      map.insert_or_assign(*key, *value);
+    }
+  });
+  return maps;
+}
+
+Json WriteDocument(const KeyValueFile::Maps& maps) {
+  Json document;
+  ForEachMap(maps, [&](const auto& map, const char* name) {
+    Json& entries = document[name] = Json::array();
+    for (const auto& [key, value] : map)
+      entries.push_back({{"Key", key}, {"Value", Encode(value)}});
+  });
+  return document;
+}
+
+}  // namespace
+
+KeyValueFile::KeyValueFile(std::filesystem::path path, std::string_view codeword)
+    : path_(std::move(path)), codeword_(ToUtf16(codeword)) {
+  try {
+    Read();
+  } catch (const std::exception& failure) {
+    Log::Error(fmt::format("{} cannot be read: {}", path_.string(), failure.what()));
+    blocked_ = true;
+    Guarded([this] {
+      Log::Warning(fmt::format("It is kept as {}", SetAside(path_).string()));
+      blocked_ = false;
+    });
+  }
+}
+
+void KeyValueFile::Read() {
+  if (!std::filesystem::exists(path_)) return;
+  const std::string stored = ReadFile(path_);
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  const auto start = stored.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+  maps = ReadDocument(ParseJson(Scramble(std::string_view(stored).substr(start))));
+}
+
+bool KeyValueFile::Write() const {
+  try {
+    if (blocked_) throw std::runtime_error(path_.string() + " is unreadable and in the way");
+    WriteFileAtomically(path_, Scramble(WriteJson(WriteDocument(maps))));
+    return true;
+  } catch (const std::exception& failure) {
+    Log::Error(fmt::format("Not saved: {}", failure.what()));
+    return false;
+  }
+}
+
+std::string KeyValueFile::Scramble(std::string_view text) const {
+  if (codeword_.empty()) return std::string(text);
+  std::u16string units = ToUtf16(text);
+  for (std::size_t i = 0; i < units.size(); ++i) units[i] ^= codeword_[i % codeword_.size()];
+  return ToUtf8(units);
+}
+
+}  // namespace yarl

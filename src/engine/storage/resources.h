@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The read-only files that ship with the game. They come from the launch settings' data folders,
+/// of which the first to hold a path wins.
+namespace yarl::Resources {
+
+/// The bytes of a file, named with its extension.
+std::optional<std::string> File(std::string_view path);
+bool HasFile(std::string_view path);
+
+/// A text resource, named without its extension.
+std::optional<std::string> Text(std::string_view path);
+/// The names of a folder's text resources, sorted.
+std::vector<std::string> TextNames(std::string_view folder);
+
+/// Where a file of the asset folder is, or would be: a path on disk or, where the assets are
+/// served rather than stored, an address with "://".
+std::string Locate(std::string_view path);
+
+}  // namespace yarl::Resources

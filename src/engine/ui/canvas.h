@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace yarl {
+
+/// The top of a tree of things to draw and touch. Canvases are drawn by rising `sortOrder`, world
+/// ones first. One inside another stays in the outer one's space and groups, but is drawn in its
+/// own turn.
+class Canvas : public Component {
+ public:
+  enum class Space { screen, world };
+  /// A screen canvas sizes its own object to cover the screen. A world canvas keeps the size and
+  /// scale it was given, and is seen through the camera.
+  Space space = Space::screen;
+  int sortOrder = 0;
+};
+
+/// Scales the screen canvas on its object, so that a design for one size fits the screen.
+class CanvasScaler : public Component {
+ public:
+  Vec2 referenceSize{1280, 720};
+  /// 0 fits the width, 1 the height.
+  float matchWidthOrHeight = 0;
+};
+
+/// Fades and silences its object with everything under it.
+class CanvasGroup : public Component {
+ public:
+  float alpha = 1;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+};
+
+/// Looks at the world canvases from its object's position. The one enabled last is in charge.
+class Camera : public Component {
+ public:
+  static Camera* Main();
+
+  bool orthographic = true;
+  /// Half the visible height, in world units.
+  float orthographicSize = 5;
+  /// Degrees from top to bottom, for a perspective camera ten units above the world.
+  float fieldOfView = 60;
+  Colour background{0, 0, 0};
+
+  /// To pixels from the bottom left.
+  Affine WorldToScreen() const;
+};
+
+}  // namespace yarl

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/ui/graphic.h"
+#include "engine/ui/picture.h"
+
+namespace yarl {
+
+struct TextStyle {
+  enum class Align { start, centre, end };
+  enum class Overflow {
+    /// One line for each line of the text, however long.
+    extend,
+    wrap,
+    /// One line, cut with an ellipsis.
+    cut,
+  };
+
+  /// A font's name, such as "body" for "fonts/body.ttf". Every build has "body", "bold", "title".
+  std::string font = "body";
+  int size = 20;
+  /// When set, text that does not fit its rectangle shrinks, but not below this.
+  int minSize = 0;
+  Align horizontal = Align::centre;
+  /// From the top.
+  Align vertical = Align::centre;
+  Overflow overflow = Overflow::extend;
+  float outline = 0;
+  Colour outlineColour{0, 0, 0};
+  /// Reads `<color=#rrggbbaa>` and `</color>`. Off for anything a player or a server wrote.
+  bool markup = false;
+  /// When set, a whole word that names a picture in this folder is drawn as that picture.
+  std::string iconFolder = {};
+
+  bool operator==(const TextStyle&) const = default;
+};
+
+/// UTF-8 text in its object's rectangle. It is laid out only when it has changed and is looked at.
+class Text : public Graphic {
+ public:
+  std::string text;
+  TextStyle style;
+
+  /// The room that the text takes, at the object's width if it wraps.
+  Vec2 PreferredSize() const;
+};
+
+/// Text that stands in the world without a canvas or a rectangle, centred on its object.
+class TextMesh : public Component {
+ public:
+  std::string text;
+  TextStyle style;
+  Colour colour;
+};
+
+}  // namespace yarl
