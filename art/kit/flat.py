@@ -131,7 +131,7 @@ def mirrored(body, axis=0):
 
 
 def crescent(outline, dx, dy, colour, opacity):
-    """What lies outside a shifted copy of the outline: clipped to the outline, a lit or dark rim."""
+    """All that a shifted copy leaves uncovered. Clipped to the outline, it is a rim."""
     return put(fill(EVERYWHERE + outline, colour, opacity), dx, dy)
 
 

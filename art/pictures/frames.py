@@ -10,6 +10,7 @@ from kit.picture import Picture
 
 BRASS = "#d9a850"
 AGED = "#e3c894"
+GRAIN = ((0.3, TIMBER, 2.4), (0.5, "#54301a", 1), (0.72, "#54301a", 1.5))
 BUTTONS = {"green": "#62ab3c", "gold": "#e5a52c", "red": "#c4452f", "wood": "#a9703f"}
 
 
@@ -33,7 +34,7 @@ def timber_frame(width, height, margin, beam):
     opening = inset(width, height, margin + beam, 5)
     grain = "".join(
         line(inset(width, height, margin + beam * share, 8), colour, weight, 0.45)
-        for share, colour, weight in ((0.3, TIMBER, 2.4), (0.5, "#54301a", 1), (0.72, "#54301a", 1.5))
+        for share, colour, weight in GRAIN
     )
     return solid(rim + opening, "#955e33", grain, edge=2.6, depth=2.5)
 
@@ -97,7 +98,8 @@ def hollow(outline, colour, rim, depth=3):
 
 def dark_plate(width, height, radius):
     outer, inner = inset(width, height, 1.5, radius), inset(width, height, 3.4, radius - 1.9)
-    return blend(outer, "#2a1b14f0", "#432d20f0") + line(outer, INK, 2) + line(inner, "#c4935a", 1.8)
+    rim = line(outer, INK, 2) + line(inner, "#c4935a", 1.8)
+    return blend(outer, "#2a1b14f0", "#432d20f0") + rim
 
 
 def card(name, colour, rim, rim_width):
@@ -172,7 +174,7 @@ def discs():
 
 def lights():
     beams = "".join(
-        polygon([(200, 200), around(200, 200, 200, turn - half), around(200, 200, 200, turn + half)])
+        polygon([(200, 200), *(around(200, 200, 200, turn + side) for side in (-half, half))])
         for turn, half in zip(range(0, 360, 15), (5.5, 2.5) * 12)
     )
     fade, reference = define("mask", glow(disc(200, 200, 200), "#ffffff"))

@@ -94,7 +94,8 @@ def struck_out(symbol):
 
 def edit():
     vane = "M17 46C16 24 34 8 58 5C57 14 54 20 50 26L42 27L46 32C38 42 28 45 17 46Z"
-    return solid(vane, CREAM) + cord("M8 58L19 43", GOLD, 3.4) + line("M19 43Q30 26 46 15", INK, 1.4)
+    shaft = cord("M8 58L19 43", GOLD, 3.4) + line("M19 43Q30 26 46 15", INK, 1.4)
+    return solid(vane, CREAM) + shaft
 
 
 def exchange():

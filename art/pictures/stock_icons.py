@@ -1,9 +1,10 @@
 """The fourteen stocks. Each has a colour and a silhouette of its own, to be read when tiny."""
 
 from kit.flat import (
-    SUNLIGHT, bead, box, cord, disc, fill, inked, line, mirrored, oval, put, shadowed, solid, turned,
+    SUNLIGHT, bead, box, cord, disc, fill, inked, line, mirrored, oval, put, shadowed, solid,
+    turned,
 )
-from kit.flat_props import AMBER, CREAM, SKIN, crown, leaf, pot, sparkle
+from kit.flat_props import AMBER, CREAM, SKIN, STEEL, crown, leaf, pot, sparkle
 from kit.palette import BANNER, FJORD, GOLD, INK, TIMBER, TIMBER_DARK, lit, shaded
 from kit.picture import Picture
 
@@ -85,15 +86,13 @@ def berries():
 
 
 def fat():
-    slab = (
-        fill("M9 26L27 34V52L9 43Z", "#fff0b4")
-        + fill("M27 34L55 22V40L27 52Z", "#eccf7c")
-        + fill("M9 26L37 15L55 22L27 34Z", "#fffbe0")
-        + line("M9 37L27 46L55 34", "#eda783", 2.6)
-        + line("M9 26L37 15L55 22V40L27 52L9 43Z", INK, 2.2)
-    )
-    drop = solid("M46 3C56 15 54 23 46 23S36 15 46 3Z", "#ffd23e", depth=2)
-    return solid(oval(32, 46, 29, 13), TIMBER) + slab + put(drop, -14, 1)
+    staves = line("M15 28L17 60M27 32V60", TIMBER_DARK, 1.3)
+    hoop = cord("M2 42Q28 55 54 42", STEEL, 3, 1.2)
+    tub = solid("M5 24H51L47 52Q28 63 9 52Z", "#b98048", staves, hoop)
+    tallow = "M5 24C5 8 51 8 51 24Q50 33 26 35V41A3.5 3.5 0 0 1 19 41V34Q6 32 5 24Z"
+    paddle = cord("M26 22L14 5", TIMBER, 4.5) + line("M18 22Q26 29 36 22", "#d9b45c", 1.8)
+    drop = solid("M48 25C66 46 60 60 48 60S30 46 48 25Z", "#ffdc52")
+    return tub + solid(tallow, "#fff5cc", depth=1.5) + paddle + drop + sparkle(44, 48, 4.5)
 
 
 def herbs():
