@@ -1,0 +1,43 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/per_run.h"
+
+namespace yarl {
+
+/// What a request for the remote configuration is made from.
+class BLXStaticData {
+ public:
+  /// Stands for a missing domain, and for the reply to a failed request.
+  static constexpr std::string_view kError = "error";
+  static constexpr std::string_view url_ovt = "/api/v1/get-config";
+
+  /// Seconds allowed for a request, and for reading a packaged file.
+  static inline PerRun<float> url_timeOut{10.f};
+  static inline PerRun<bool> one_call;
+  static inline PerRun<std::vector<std::string>> listProvider;
+  static inline PerRun<std::string> options_ovt;
+  static inline PerRun<std::string> main_ovt_domain;
+  static inline PerRun<std::string> reserve_ovt_domain;
+
+  static const std::string& version_app();
+  static std::string GetMod();
+  static std::string GetUniqueID();
+  /// Whether this run is the first of its version. The answer holds for the whole run.
+  static bool UpdateVersionApp();
+  static void parse_app_config();
+
+  static std::chrono::milliseconds TimeLimit();
+  /// A file of the asset folder; empty when it is missing or takes too long.
+  static std::string ReadPackagedFile(std::string_view name);
+
+ private:
+  static inline PerRun<std::optional<bool>> update_version;
+};
+
+}  // namespace yarl

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/json_fwd.h"
+
+/// How values of the remote configuration are read. A value of any type gives an answer.
+namespace yarl::ConfigValue {
+
+/// Null for a text that is no JSON, such as the "error" of a failed request.
+Json Parse(std::string_view document);
+/// The "config" member of the provider "offers"; null when the document has none.
+Json OffersConfig(std::string_view document);
+
+/// A number, or a text that holds one; 0 for anything else.
+float AsFloat(const Json& value);
+/// As `AsFloat`, cut toward zero.
+int AsInt(const Json& value);
+/// The texts "true" and "false" count in any case. Any other number or non-empty text is true.
+bool AsBool(const Json& value);
+/// A text's content, the empty text for null, and the JSON form of anything else.
+std::string AsText(const Json& value);
+/// The JSON form without its double quotes.
+std::string AsId(const Json& value);
+/// An array itself; an empty one for anything else.
+const Json& AsArray(const Json& value);
+
+}  // namespace yarl::ConfigValue
