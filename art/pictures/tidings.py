@@ -96,18 +96,18 @@ def victory():
 
 
 def defeat():
-    half = clipped("M4 -30L-5 -12L5 -2L-4 10L2 30H-30V-30Z", props.shield())
-    half += line("M3 -26L-5 -12L5 -2L-4 10L1 26", INK, 1.8)
-    other = clipped("M4 -30L-5 -12L5 -2L-4 10L2 30H30V-30Z", props.shield())
+    crack = "M3 -27L-5 -12L5 -2L-4 10L1 27"
+    cracked = props.shield() + line(crack, INK, 3.6)
+    half, other = (clipped(f"{crack}V30H{side}V-30H3Z", cracked) for side in (-30, 30))
     stakes = ((20, -3, 2.8), (42, 8, 2.4), (66, 36, 2), (378, -24, 2.2), (402, 3, 2.7))
     fence = "".join(put(scenery.stake(22), x, 176, size, turn) for x, turn, size in stakes)
-    plumes = "".join(put(scenery.smoke("#332a33"), x, 100, 3.4) for x in (108, 334))
+    plumes = "".join(put(scenery.smoke("#332a33"), x, 96, 3.2) for x in (108, 334))
     ruin = put(flame(), -10, -30, 0.85) + scenery.house("#7a6040")
     ruin += put(flame(), -27, -24, 0.45) + put(flame(), -17, -19, 0.62)
     homes = put(ruin, 122, 152, 1.25) + put(ruin, 326, 152, 0.9, flip=True)
     arrows = "".join(put(spent_arrow(), x, 181, 1, 20) for x in (140, 274, 344))
     return (
-        fjord("#37344e", "#d98a62", "#38455f", plumes)
+        fjord("#37344e", "#d98a62", "#38455f") + plumes
         + put(props.longship(*RAIDER_SAIL), 280, 124, 0.3)
         + shore("#5f6c44") + homes + fence + arrows + fill(oval(216, 178, 62, 7), INK, 0.35)
         + put(half, 204, 141, 1.4, -12) + put(other, 217, 143, 1.4, 12)

@@ -45,8 +45,9 @@ def oskirra():
 
 def berry_bush():
     places = ((-6, -6), (0, -11), (6, -5), (0, -3))
-    berries = "".join(bead(x, y, 2.8, "#ff5580", 0.7) for x, y in places)
-    return scenery.footing(12) + solid(oval(0, -6, 12, 9), "#559a45", edge=1.3, depth=2) + berries
+    berries = "".join(bead(x, y, 2.4, "#ff5580", 0.7) for x, y in places)
+    leaves = "M-10 1C-17 -2 -14 -11 -8 -11C-8 -19 5 -20 7 -12C15 -12 17 -1 9 1Q0 4 -10 1Z"
+    return scenery.footing(12) + solid(leaves, "#559a45", edge=1.3, depth=2) + berries
 
 
 def tanuvek():
