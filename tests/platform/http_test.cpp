@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+
+#include "platform/curl/curl_http_client.h"
+#include "platform/desktop/local_services.h"
+#include "support/loopback_server.h"
+#include "support/temp_folder.h"
+
+namespace yarl {
+namespace {
+
+using namespace std::chrono_literals;
+using Delivery = LoopbackServer::Delivery;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Key;
+using testing::Not;
+using testing::Pair;
+
+HttpReply Fetch(HttpClient& client, HttpRequest request) {
+  const auto transfer = client.Send(std::move(request));
+  while (!transfer->reply) client.Poll(50ms);
+  return *transfer->reply;
+}
+
+LoopbackServer::Reply RedirectTo(std::string url) {
+  return {.status = 302, .headers = {{"Location", std::move(url)}}};
+}
+
+class CurlTest : public testing::Test {
+ public:
+  /// A certificate that vouches for itself.
+  LoopbackServer::Identity Certify(const std::string& name, const std::string& subject) const {
+    const LoopbackServer::Identity identity{folder.path() / (name + ".crt"),
+                                            folder.path() / (name + ".key")};
+    const std::string command =
+        "openssl req -x509 -newkey ed25519 -nodes -subj /CN=test -addext subjectAltName=" +
+        subject + " -out '" + identity.certificate.string() + "' -keyout '" +
+        identity.key.string() + "' 2>/dev/null";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    return identity;
+  }
+
+  TempFolder folder;
+  LoopbackServer server;
+  CurlHttpClient client{{.maxReplyBytes = 1000}};
+};
+
+TEST_F(CurlTest, SendsEachMethodWithItsBodyAndNoUnaskedHeader) {
+  server.AnswerWith({.body = "fine"});
+  // Long enough for curl to want to ask leave first.
+  const std::string body = std::string(2'000'000, 'x') + '\0' + "end";
+  EXPECT_EQ(Fetch(client, {"GET", server.Url("a?b=%20")}).body, "fine");
+  Fetch(client, {"PUT", server.Url(), body});
+  Fetch(client, {"POST", server.Url(), "{}", {{"content-type", "application/json"}}});
+  Fetch(client, {"DELETE", server.Url()});
+
+  const auto seen = server.Requests();
+  ASSERT_EQ(seen.size(), 4);
+  EXPECT_EQ(seen[0].method + seen[1].method + seen[2].method + seen[3].method, "GETPUTPOSTDELETE");
+  EXPECT_EQ(seen[0].target, "/a?b=%20");
+  EXPECT_THAT(seen[0].headers, ElementsAre(Key("Host")));
+  EXPECT_TRUE(seen[1].body == body);
+  EXPECT_THAT(seen[1].headers, ElementsAre(Key("Content-Length"), Key("Host")));
+  EXPECT_THAT(seen[2].headers, ElementsAre(Key("Content-Length"), Key("Host"),
+                                           Pair("content-type", "application/json")));
+}
+
+TEST_F(CurlTest, AnErrorStatusKeepsItsBodyAwayFromOnChunk) {
+  server.AnswerWith({401, "denied"});
+  const HttpReply reply = Fetch(client, {.url = server.Url(), .onChunk = [](auto) { FAIL(); }});
+  EXPECT_EQ(reply.status, 401);
+  EXPECT_EQ(reply.body, "denied");
+  EXPECT_EQ(reply.error, "HTTP status 401");
+}
+
+TEST_F(CurlTest, BrokenRepliesFailWithoutABody) {
+  const std::vector<LoopbackServer::Reply> replies{
+      {.body = "half of this", .delivery = Delivery::cutOff},
+      {.body = std::string(1001, 'x')},
+      RedirectTo("file:///etc/passwd"),
+      RedirectTo(server.Url("again")),
+  };
+  for (const auto& broken : replies) {
+    server.AnswerWith(broken);
+    const HttpReply reply = Fetch(client, {.url = server.Url()});
+    EXPECT_THAT(reply.error, Not(IsEmpty()));
+    EXPECT_THAT(reply.body, IsEmpty()) << reply.error;
+    EXPECT_FALSE(reply.timedOut) << reply.error;
+  }
+}
+
+TEST_F(CurlTest, RefusesOtherProtocolsAndSmuggledHeaders) {
+  for (const char* url : {"file:///etc/passwd", "ftp://127.0.0.1/", "127.0.0.1", ""}) {
+    EXPECT_EQ(Fetch(client, {.url = url}).error, "Not an http or https address") << url;
+  }
+  EXPECT_THAT(Fetch(client, {.url = server.Url(), .headers = {{"A", "b\r\nC: d"}}}).error,
+              HasSubstr("line break"));
+  EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
+TEST_F(CurlTest, GivesUpOnASilentServerAtTheTimeLimit) {
+  server.AnswerWith({.delivery = Delivery::never});
+  const HttpReply reply = Fetch(client, {.url = server.Url(), .timeLimit = 100ms});
+  EXPECT_TRUE(reply.timedOut);
+  EXPECT_THAT(reply.error, Not(IsEmpty()));
+}
+
+TEST_F(CurlTest, StreamsPastTheCapReportsProgressAndCanBeAbandoned) {
+  server.AnswerWith({.body = std::string(200'000, 'x'), .delivery = Delivery::stalled});
+  std::size_t received = 0;
+  auto transfer =
+      client.Send({.url = server.Url(), .onChunk = [&](auto chunk) { received += chunk.size(); }});
+  while (received < 100'000 && !transfer->reply) client.Poll(50ms);
+  EXPECT_FLOAT_EQ(transfer->progress, 0.5f);
+  EXPECT_TRUE(client.IsBusy());
+  transfer.reset();
+  EXPECT_FALSE(client.IsBusy());
+
+  server.AnswerWith({.body = "more"});
+  const auto refuse = [](auto) { throw std::runtime_error("disk full"); };
+  EXPECT_EQ(Fetch(client, {.url = server.Url(), .onChunk = refuse}).error, "disk full");
+}
+
+TEST_F(CurlTest, TrustsOnlyAVouchedForCertificateOfTheRightHost) {
+  const auto right = Certify("right", "IP:127.0.0.1");
+  const auto misnamed = Certify("misnamed", "DNS:elsewhere.example");
+  LoopbackServer secure(right);
+  const LoopbackServer impostor(misnamed);
+  CurlHttpClient trusting({.certificateFile = right.certificate});
+  CurlHttpClient misled({.certificateFile = misnamed.certificate});
+
+  EXPECT_THAT(Fetch(client, {.url = secure.Url()}).error, HasSubstr("certificate"));
+  EXPECT_THAT(Fetch(misled, {.url = impostor.Url()}).error, HasSubstr("certificate"));
+  EXPECT_THAT(secure.Requests(), IsEmpty());
+  EXPECT_THAT(impostor.Requests(), IsEmpty());
+  EXPECT_EQ(Fetch(trusting, {.url = secure.Url()}).status, 200);
+
+  secure.AnswerWith(RedirectTo(server.Url()));
+  EXPECT_THAT(Fetch(trusting, {.url = secure.Url()}).error, Not(IsEmpty()));
+  EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
+TEST_F(CurlTest, LocalServicesTakeTheirOwnAddressesOnly) {
+  LocalServices services(std::make_unique<CurlHttpClient>());
+  services.Serve(server.Url("local/"), [](const HttpRequest& request) {
+    return HttpReply{request.method == "GET" ? 200 : 405, "local"};
+  });
+  EXPECT_EQ(services.Send({.url = server.Url("local/a")})->reply.value().body, "local");
+  EXPECT_EQ(Fetch(services, {"PUT", server.Url("local/a")}).error, "HTTP status 405");
+  EXPECT_THAT(server.Requests(), IsEmpty());
+  EXPECT_EQ(Fetch(services, {.url = server.Url("remote")}).status, 200);
+  EXPECT_EQ(server.Requests().size(), 1);
+}
+
+}  // namespace
+}  // namespace yarl
