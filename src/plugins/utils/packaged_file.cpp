@@ -1,0 +1,39 @@
+#include "plugins/utils/packaged_file.h"
+
+#include "engine/storage/files.h"
+#include "engine/storage/resources.h"
+#include "engine/system/http.h"
+
+namespace yarl::PackagedFile {
+namespace {
+
+bool IsAddress(std::string_view location) { return location.find("://") != location.npos; }
+
+HttpRequest WebRead(const std::string& address) {
+  return {.url = address, .timeLimit = std::chrono::seconds(10)};
+}
+
+std::string AsText(std::string bytes) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (bytes.starts_with(kByteOrderMark)) bytes.erase(0, kByteOrderMark.size());
+  return bytes;
+}
+
+std::string AsText(const HttpReply& reply) { return reply.error.empty() ? AsText(reply.body) : ""; }
+
+}  // namespace
+
+std::string Read(std::string_view name) {
+  const std::string location = Resources::Locate(name);
+  return IsAddress(location) ? AsText(Http::Fetch(WebRead(location))) : AsText(ReadFile(location));
+}
+
+Routine ReadThen(std::string name, std::function<void(const std::string&)> use) {
+  const std::string location = Resources::Locate(name);
+  if (!IsAddress(location)) co_return use(AsText(ReadFile(location)));
+  const auto transfer = Http::Send(WebRead(location));
+  co_await Http::Done(*transfer);
+  use(AsText(*transfer->reply));
+}
+
+}  // namespace yarl::PackagedFile
