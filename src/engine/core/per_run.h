@@ -17,6 +17,7 @@ void AtEndOfRun(std::function<void()> release);
 template <class T>
 class PerRun {
  public:
+  PerRun() : make_([] { return std::make_unique<T>(); }) {}
   /// Each run's value is constructed from copies of `args`.
   template <class... Args>
   explicit PerRun(Args... args) : make_([args...] { return std::make_unique<T>(args...); }) {}
