@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/object.h"
 
 namespace yarl {
@@ -14,6 +16,14 @@ class Canvas : public Component {
   /// scale it was given, and is seen through the camera.
   Space space = Space::screen;
   int sortOrder = 0;
+
+  /// The outermost canvas on or above the object, or null.
+  static Canvas* Around(const Object& object);
+  /// Does nothing for a world canvas or one inside another.
+  void CoverScreen();
+
+ private:
+  void OnEnable() override { CoverScreen(); }
 };
 
 /// Scales the screen canvas on its object, so that a design for one size fits the screen.
@@ -22,6 +32,14 @@ class CanvasScaler : public Component {
   Vec2 referenceSize{1280, 720};
   /// 0 fits the width, 1 the height.
   float matchWidthOrHeight = 0;
+
+  /// Screen pixels to a canvas unit.
+  float ScaleFactor() const;
+
+ private:
+  void OnFrame() override;
+
+  std::optional<float> appliedMatch_;
 };
 
 /// Fades and silences its object with everything under it.
@@ -46,6 +64,13 @@ class Camera : public Component {
 
   /// To pixels from the bottom left.
   Affine WorldToScreen() const;
+
+ private:
+  void OnEnable() override;
 };
+
+/// From the object's own space to pixels from the bottom left, through the camera unless it is on
+/// a screen canvas.
+Affine LocalToScreen(const Object& object);
 
 }  // namespace yarl

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ports/input_source.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -19,18 +20,42 @@ class Control : public Component {
   /// A finger came down on the control; it lifted, or turned into a drag.
   Event<> onPress;
   Event<> onRelease;
+
+  /// Live, interactable and under no group that is not.
+  bool Answers() const;
+  bool IsPressed() const { return pressed_; }
+  /// False for one that is there only to be looked at.
+  virtual bool CatchesTouches() const { return true; }
+
+ private:
+  friend class Pointer;
+
+  /// Whether a moving finger stays with this control. Points are in the object's own space.
+  virtual bool TakesDrags() const { return false; }
+  virtual void Press(Vec2 /*point*/) {}
+  virtual void Drag(Vec2 /*point*/) {}
+  virtual void Click(Vec2 /*point*/) {}
+
+  bool pressed_ = false;
 };
 
 /// A touch that turns into a drag is no click.
 class Button : public Control {
  public:
   Event<> onClick;
+
+ private:
+  void Click(Vec2 /*point*/) override { onClick.Raise(); }
 };
 
 class Toggle;
 
 /// Keeps exactly one of its toggles on, once one is.
-class ToggleGroup : public Component {};
+class ToggleGroup : public Component {
+ private:
+  friend Toggle;
+  Ref<Toggle> chosen_;
+};
 
 class Toggle : public Control {
  public:
@@ -43,9 +68,16 @@ class Toggle : public Control {
   Event<bool> onValueChanged;
 
   bool IsOn() const { return on_; }
+  /// Switching off the one of a group is allowed here, though not by a tap.
   void SetOn(bool on);
 
+ protected:
+  void OnEnable() override;
+
  private:
+  void Click(Vec2 point) override;
+  void Show();
+
   bool on_ = false;
 };
 
@@ -68,7 +100,19 @@ class Slider : public Control {
   /// Pulls the value back into the range.
   void SetMaxValue(float max);
 
+  /// The point of the object's own space that stands for a fraction of the range.
+  Vec2 PointAt(float fraction) const;
+  bool CatchesTouches() const override { return interactable || showsState; }
+
+ protected:
+  void OnEnable() override { Show(); }
+
  private:
+  bool TakesDrags() const override { return true; }
+  void Press(Vec2 point) override { Drag(point); }
+  void Drag(Vec2 point) override;
+  void Show();
+
   float value_ = 0;
   float max_ = 1;
 };
@@ -85,9 +129,24 @@ class InputField : public Control {
   void SetText(std::string text);
   void Focus();
   void Unfocus();
+  /// The field that has the focus, or null.
+  static InputField* Focused();
+
+  /// Puts text in at the caret, without its control characters.
+  void Type(std::string_view typed);
+  void Edit(Key key);
+
+ protected:
+  void OnEnable() override { Show(); }
+  void OnDisable() override { Unfocus(); }
 
  private:
+  void Click(Vec2 point) override;
+  void Show();
+
   std::string text_;
+  /// In bytes.
+  std::size_t caret_ = 0;
 };
 
 /// Shows the part of a tall child that fits the object's rectangle, and lets a finger drag it.
@@ -98,6 +157,23 @@ class ScrollView : public Control {
   /// 1 at the top, 0 at the bottom.
   float VerticalNormalizedPosition() const;
   void SetVerticalNormalizedPosition(float position);
+
+  /// Puts the content where the scrolling has taken it, as far as its height allows.
+  void PlaceContent();
+
+ private:
+  bool TakesDrags() const override { return true; }
+  void Press(Vec2 point) override;
+  void Drag(Vec2 point) override;
+  void OnFrame() override;
+  float Range() const;
+
+  /// How much of the content is above the top edge.
+  float offset_ = 0;
+  float lastOffset_ = 0;
+  float fingerY_ = 0;
+  /// Units a second, with which the content glides on when let go.
+  float speed_ = 0;
 };
 
 }  // namespace yarl

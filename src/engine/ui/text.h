@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,22 +40,47 @@ struct TextStyle {
   bool operator==(const TextStyle&) const = default;
 };
 
+struct TextLayout;
+
+/// How many texts have been laid out in this run.
+std::int64_t TextsLaidOut();
+
 /// UTF-8 text in its object's rectangle. It is laid out only when it has changed and is looked at.
 class Text : public Graphic {
  public:
   std::string text;
   TextStyle style;
+  /// While a line is being edited: the byte before which the caret stands. The line then slides
+  /// to keep the caret inside the rectangle.
+  std::optional<std::size_t> caret;
 
   /// The room that the text takes, at the object's width if it wraps.
   Vec2 PreferredSize() const;
+  /// Measured from the bottom left of the rectangle.
+  const TextLayout& Layout() const;
+  /// Where a caret before that byte would be drawn, from the left of the rectangle.
+  float CaretX(std::size_t byte) const;
+  /// How far the line has slid to the left for the caret's sake.
+  float Slide() const;
+
+ private:
+  mutable std::shared_ptr<const TextLayout> layout_;
+  mutable std::shared_ptr<const TextLayout> unbounded_;
 };
 
-/// Text that stands in the world without a canvas or a rectangle, centred on its object.
+/// Text that stands in the world without a canvas or a rectangle, centred on its object. Its size
+/// is in the object's own units. Under a canvas it is drawn in its turn; elsewhere, over all world
+/// canvases.
 class TextMesh : public Component {
  public:
   std::string text;
   TextStyle style;
   Colour colour;
+
+  const TextLayout& Layout() const;
+
+ private:
+  mutable std::shared_ptr<const TextLayout> layout_;
 };
 
 }  // namespace yarl

@@ -1,0 +1,78 @@
+#include "engine/ui/picture.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/core/per_run.h"
+#include "engine/ports/ports.h"
+#include "engine/storage/resources.h"
+
+namespace yarl {
+namespace {
+
+Vec2 ToPoint(const Json& pair) { return {pair.at(0).get<float>(), pair.at(1).get<float>()}; }
+
+/// The index measures from the top left, with y running down.
+Picture ReadPicture(const std::string& name, const Json& facts) {
+  Picture picture{name, ToPoint(facts.at("size"))};
+  const Vec2 pivot = facts.contains("pivot") ? ToPoint(facts["pivot"]) : picture.size / 2.f;
+  picture.pivot = {pivot.x / picture.size.x, 1 - pivot.y / picture.size.y};
+  if (const Json& border = Member(facts, "border"); !border.is_null()) {
+    picture.border = {border.at(0), border.at(1), border.at(2), border.at(3)};
+  }
+  for (const auto& [mark, point] : Member(facts, "marks").items()) {
+    picture.marks[mark] = (ToPoint(point) - pivot) * Vec2(1, -1);
+  }
+  return picture;
+}
+
+struct Index {
+  Index() {
+    Guarded([this] {
+      const Json index = ParseJson(Resources::File("pictures/index.json").value_or("{}"));
+      for (const auto& [name, facts] : index.items()) {
+        pictures[name] = std::make_shared<Picture>(ReadPicture(name, facts));
+      }
+    });
+  }
+  std::map<std::string, Sprite, std::less<>> pictures;
+};
+PerRun<Index> pictureIndex;
+
+struct Detail {
+  int level = 2;
+  int textureLimit = 0;
+};
+PerRun<Detail> chosenDetail;
+
+void Choose(Detail wanted) {
+  *chosenDetail = wanted;
+  Ports::Current().display->SetQuality(wanted.level, wanted.textureLimit);
+}
+
+}  // namespace
+
+Sprite Pictures::Find(std::string_view name) {
+  const auto found = pictureIndex->pictures.find(name);
+  return found == pictureIndex->pictures.end() ? nullptr : found->second;
+}
+
+Sprite Pictures::Get(std::string_view name) {
+  Sprite sprite = Find(name);
+  if (!sprite) Log::Error(fmt::format("There is no picture \"{}\"", name));
+  return sprite;
+}
+
+void Pictures::Preload(std::string_view name) {
+  if (Get(name)) Ports::Current().display->Preload(name);
+}
+
+int Quality::Level() { return chosenDetail->level; }
+void Quality::SetLevel(int level) { Choose({std::clamp(level, 0, 2), TextureLimit()}); }
+int Quality::TextureLimit() { return chosenDetail->textureLimit; }
+void Quality::SetTextureLimit(int halvings) { Choose({Level(), std::max(halvings, 0)}); }
+
+}  // namespace yarl

@@ -1,0 +1,51 @@
+#include "engine/ui/text.h"
+
+#include <glm/common.hpp>
+
+#include "engine/ports/ports.h"
+#include "engine/ui/text_layout.h"
+
+namespace yarl {
+namespace {
+
+/// Kept free on either side of a caret, so that all of it shows.
+constexpr float kCaretRoom = 2;
+
+const TextLayout& Refreshed(std::shared_ptr<const TextLayout>& kept, const std::string& text,
+                            const TextStyle& style, Vec2 box) {
+  if (!kept || kept->box != box || kept->text != text || kept->style != style) {
+    kept = std::make_shared<TextLayout>(LayOutText(text, style, box));
+  }
+  return *kept;
+}
+
+/// Where the text before the byte ends, had the line not slid.
+float Reach(const Text& text, std::size_t byte) {
+  const TextLayout& layout = text.Layout();
+  const std::string_view before = std::string_view(text.text).substr(0, byte);
+  return layout.bounds.origin.x +
+         Ports::Current().display->TextWidth(text.style.font, before) * layout.fontSize;
+}
+
+}  // namespace
+
+Vec2 Text::PreferredSize() const {
+  TextStyle fullSize = style;
+  fullSize.minSize = 0;
+  const float width = style.overflow == TextStyle::Overflow::wrap ? object().Size().x : 0;
+  return glm::ceil(Refreshed(unbounded_, text, fullSize, {width, 0}).bounds.size);
+}
+
+const TextLayout& Text::Layout() const { return Refreshed(layout_, text, style, object().Size()); }
+
+float Text::CaretX(std::size_t byte) const { return Reach(*this, byte) - Slide(); }
+
+float Text::Slide() const {
+  if (!caret) return 0;
+  const float least = Reach(*this, *caret) + kCaretRoom - object().Size().x;
+  return std::max(least, std::min(Layout().bounds.origin.x, 0.f));
+}
+
+const TextLayout& TextMesh::Layout() const { return Refreshed(layout_, text, style, {0, 0}); }
+
+}  // namespace yarl

@@ -1,0 +1,220 @@
+#include "engine/ui/text_layout.h"
+
+#include <cctype>
+#include <charconv>
+#include <limits>
+
+#include "engine/core/per_run.h"
+#include "engine/core/strings.h"
+#include "engine/ports/ports.h"
+
+namespace yarl {
+namespace {
+
+using Overflow = TextStyle::Overflow;
+
+constexpr std::string_view kEllipsis = "…";
+constexpr std::string_view kOpenColour = "<color=#";
+constexpr std::string_view kCloseColour = "</color>";
+/// Forgives the rounding in a box that was sized to its text.
+constexpr float kSlack = 0.01f;
+
+PerRun<std::int64_t> layoutCount;
+
+/// A word, a space, a line break or an icon. Widths here are multiples of the font size, so that
+/// trying another size measures nothing again.
+struct Piece {
+  std::string text;
+  Sprite icon;
+  std::optional<Colour> colour;
+  float width = 0;
+
+  bool IsSpace() const { return text == " "; }
+  bool EndsWord() const { return IsSpace() || text == "\n" || text.ends_with('-'); }
+};
+using Line = std::vector<Piece>;
+
+float WidthOf(std::span<const Piece> pieces) {
+  float width = 0;
+  for (const Piece& piece : pieces) width += piece.width;
+  return width;
+}
+
+bool IsWordByte(char byte) {
+  const auto code = static_cast<unsigned char>(byte);
+  return code >= 0x80 || code == '_' || std::isalnum(code) != 0;
+}
+
+/// Takes `<color=#rrggbb>` or `<color=#rrggbbaa>` off the front of the text.
+std::optional<Colour> TakeColourTag(std::string_view& text) {
+  if (!text.starts_with(kOpenColour)) return std::nullopt;
+  const char* digits = text.data() + kOpenColour.size();
+  std::uint32_t value = 0;
+  const char* end = std::from_chars(digits, text.data() + text.size(), value, 16).ptr;
+  const std::string_view rest = text.substr(end - text.data());
+  if (!rest.starts_with('>') || (end - digits != 6 && end - digits != 8)) return std::nullopt;
+  text = rest.substr(1);
+  if (end - digits == 6) return Colour::Hex(value);
+  return Colour::Hex(value >> 8U, static_cast<float>(value & 255U) / 255);
+}
+
+/// Breaks one text into lines, at whatever width is asked for.
+class Typesetter {
+ public:
+  Typesetter(std::string_view text, const TextStyle& style) : style_(style) {
+    std::vector<Colour> colours;
+    while (!text.empty()) {
+      if (const auto colour = style.markup ? TakeColourTag(text) : std::nullopt) {
+        colours.push_back(*colour);
+      } else if (!colours.empty() && text.starts_with(kCloseColour)) {
+        colours.pop_back();
+        text.remove_prefix(kCloseColour.size());
+      } else {
+        const auto word = std::ranges::find_if_not(text, IsWordByte) - text.begin();
+        const std::string_view token = text.substr(0, std::max<std::size_t>(word, 1));
+        Add(token, colours.empty() ? std::nullopt : std::optional(colours.back()));
+        text.remove_prefix(token.size());
+      }
+    }
+  }
+
+  struct Lines {
+    std::vector<Line> lines{1};
+    bool cut = false;
+  };
+
+  Lines Break(float room) const {
+    Lines result;
+    for (auto start = pieces_.begin(); start != pieces_.end();) {
+      auto end = std::find_if(start, pieces_.end(), [](auto& piece) { return piece.EndsWord(); });
+      if (end != pieces_.end() && (end == start || end->text.ends_with('-'))) ++end;
+      Append(result, {start, end}, room);
+      start = end;
+    }
+    if (style_.overflow == Overflow::cut) result.cut = Shorten(result.lines.back(), room);
+    return result;
+  }
+
+ private:
+  Piece Measured(std::string_view text, std::optional<Colour> colour) const {
+    const float width = text == "\n" ? 0 : Ports::Current().display->TextWidth(style_.font, text);
+    return {std::string(text), nullptr, colour, width};
+  }
+
+  void Add(std::string_view token, std::optional<Colour> colour) {
+    if (token == "\r") return;
+    const bool lineBreak = token == "\n" && style_.overflow != Overflow::cut;
+    if (!lineBreak && static_cast<unsigned char>(token.front()) < ' ') token = " ";
+    const Sprite icon = style_.iconFolder.empty()
+                            ? nullptr
+                            : Pictures::Find(style_.iconFolder + '/' + std::string(token));
+    if (!icon) return pieces_.push_back(Measured(token, colour));
+    pieces_.push_back({"", icon, colour, TextLayout::kIconHeight * icon->size.x / icon->size.y});
+  }
+
+  Line Letters(std::span<const Piece> pieces) const {
+    Line letters;
+    for (const Piece& piece : pieces) {
+      if (piece.icon) letters.push_back(piece);
+      for (const char32_t letter : ToCodePoints(piece.text)) {
+        letters.push_back(Measured(ToUtf8(std::u32string(1, letter)), piece.colour));
+      }
+    }
+    return letters;
+  }
+
+  void Append(Lines& result, std::span<const Piece> word, float room) const {
+    if (word.front().text == "\n") return result.lines.push_back({});
+    const bool wraps = style_.overflow == Overflow::wrap && !word.front().IsSpace();
+    if (wraps && WidthOf(word) > room) {
+      result.cut = true;
+      for (const Piece& letter : Letters(word)) Wrap(result.lines, {&letter, 1}, room);
+    } else {
+      Wrap(result.lines, word, wraps ? room : std::numeric_limits<float>::infinity());
+    }
+  }
+
+  static void Wrap(std::vector<Line>& lines, std::span<const Piece> word, float room) {
+    if (Line& line = lines.back(); !line.empty() && WidthOf(line) + WidthOf(word) > room) {
+      while (!line.empty() && line.back().IsSpace()) line.pop_back();
+      lines.emplace_back();
+    }
+    lines.back().insert(lines.back().end(), word.begin(), word.end());
+  }
+
+  /// Ends a line that is too long in an ellipsis, and tells whether it was.
+  bool Shorten(Line& line, float room) const {
+    if (WidthOf(line) <= room) return false;
+    line = Letters(line);
+    Piece ellipsis = Measured(kEllipsis, {});
+    float width = WidthOf(line) + ellipsis.width;
+    for (; !line.empty() && (width > room || line.back().IsSpace()); line.pop_back()) {
+      width -= line.back().width;
+      ellipsis.colour = line.back().colour;
+    }
+    line.push_back(ellipsis);
+    return true;
+  }
+
+  const TextStyle& style_;
+  std::vector<Piece> pieces_;
+};
+
+float Share(TextStyle::Align align) {
+  return align == TextStyle::Align::start ? 0 : align == TextStyle::Align::centre ? 0.5f : 1;
+}
+
+void Measure(TextLayout& layout, const std::vector<Line>& lines) {
+  float widest = 0;
+  for (const Line& line : lines) widest = std::max(widest, WidthOf(line));
+  const float height = static_cast<float>(lines.size()) * TextLayout::kLineHeight;
+  const Vec2 size = Vec2(widest, height) * layout.fontSize;
+  const Vec2 share{Share(layout.style.horizontal), 1 - Share(layout.style.vertical)};
+  layout.bounds = {(layout.box - size) * share, size};
+  // The gap above the first line and under the last may stick out.
+  const Vec2 inked = size - Vec2(0, TextLayout::kLineHeight - 1) * layout.fontSize;
+  layout.overflows = (layout.box.x > 0 && inked.x > layout.box.x + 2 * kSlack) ||
+                     (layout.box.y > 0 && inked.y > layout.box.y + kSlack);
+}
+
+void Place(TextLayout& layout, const Line& line, float baseline) {
+  float x = (layout.box.x - WidthOf(line) * layout.fontSize) * Share(layout.style.horizontal);
+  const Piece* former = nullptr;
+  for (const Piece& piece : line) {
+    if (!former || former->icon || piece.icon || former->colour != piece.colour) {
+      layout.runs.push_back({"", piece.icon, piece.colour, {x, baseline}});
+    }
+    layout.runs.back().text += piece.text;
+    layout.runs.back().width += piece.width * layout.fontSize;
+    x += piece.width * layout.fontSize;
+    former = &piece;
+  }
+}
+
+}  // namespace
+
+std::int64_t TextsLaidOut() { return *layoutCount; }
+
+TextLayout LayOutText(const std::string& text, const TextStyle& style, Vec2 box) {
+  ++*layoutCount;
+  TextLayout layout{text, style, box};
+  const Typesetter typesetter(text, style);
+  const float room = box.x > 0 ? box.x + kSlack : std::numeric_limits<float>::infinity();
+  Typesetter::Lines broken;
+  for (int size = std::max(style.size, 1);; --size) {
+    layout.fontSize = static_cast<float>(size);
+    broken = typesetter.Break(room / layout.fontSize);
+    layout.cut = broken.cut;
+    Measure(layout, broken.lines);
+    if (style.minSize <= 0 || size <= style.minSize || !(layout.overflows || layout.cut)) break;
+  }
+  float baseline = layout.bounds.Max().y -
+                   (TextLayout::kLineHeight / 2 + TextLayout::kMidline) * layout.fontSize;
+  for (const Line& line : broken.lines) {
+    Place(layout, line, baseline);
+    baseline -= TextLayout::kLineHeight * layout.fontSize;
+  }
+  return layout;
+}
+
+}  // namespace yarl
