@@ -1,0 +1,71 @@
+#include "settlement/balance/data_node.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/json.h"
+#include "engine/core/numbers.h"
+#include "engine/core/strings.h"
+#include "settlement/balance/object_keys.h"
+
+namespace yarl {
+
+DataError::DataError(std::string_view file, std::string_view path, std::string_view problem)
+    : std::runtime_error(path.empty() ? fmt::format("{}: {}", file, problem)
+                                      : fmt::format("{}: {}: {}", file, path, problem)) {}
+
+DataNode::DataNode(const Json& value, std::string file, std::string path)
+    : value_(&value), file_(std::move(file)), path_(std::move(path)) {}
+
+DataNode DataNode::operator[](std::string_view name) const {
+  if (!value_->is_null() && !value_->is_object()) FailAsNo("an object");
+  return {Member(*value_, name), file_,
+          fmt::format("{}{}{}", path_, path_.empty() ? "" : ".", name)};
+}
+
+std::vector<DataNode> DataNode::Entries() const {
+  if (!value_->is_array()) FailAsNo("an array");
+  std::vector<DataNode> entries;
+  for (const Json& entry : *value_) {
+    entries.emplace_back(entry, file_, fmt::format("{}[{}]", path_, entries.size()));
+  }
+  return entries;
+}
+
+template <class T>
+T DataNode::Finite() const {
+  const auto number = ParseNumber<T>(value_->is_string() ? Text() : WriteJson(*value_));
+  if (!number || !std::isfinite(*number)) FailAsNo("a number");
+  return *number;
+}
+
+float DataNode::Number() const { return Finite<float>(); }
+
+int DataNode::WholeNumber() const { return value_->is_null() ? 0 : ToInt(Finite<double>()); }
+
+std::string DataNode::Text() const {
+  if (!value_->is_string()) FailAsNo("a text");
+  return value_->get<std::string>();
+}
+
+ResourceAmounts DataNode::Amounts() const {
+  if (value_->is_null()) return {};
+  if (!value_->is_object()) FailAsNo("an object of amounts");
+  ResourceAmounts amounts;
+  for (const auto& item : value_->items()) {
+    const DataNode member = (*this)[item.key()];
+    const ResourceName resource = member.LookUp(ObjectKeys::GetResName, item.key());
+    if (resource == ResourceName::nothing) member.Fail("there is no stock of it");
+    amounts.Add(resource, member.Number());
+  }
+  return amounts;
+}
+
+void DataNode::Fail(std::string_view problem) const { throw DataError(file_, path_, problem); }
+
+void DataNode::FailAsNo(std::string_view expected) const {
+  if (value_->is_null()) Fail(fmt::format("{} is missing", expected));
+  Fail(fmt::format("expected {}, found {}", expected,
+                   value_->is_primitive() ? WriteJson(*value_) : value_->type_name()));
+}
+
+}  // namespace yarl

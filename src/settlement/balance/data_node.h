@@ -1,0 +1,65 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/json_fwd.h"
+#include "settlement/balance/resource_amounts.h"
+
+namespace yarl {
+
+/// A fault in one of the game's data files. The message names the file and the member.
+class DataError : public std::runtime_error {
+ public:
+  /// The path is empty for a fault of the file as a whole.
+  DataError(std::string_view file, std::string_view path, std::string_view problem);
+};
+
+/// A place in a JSON document that knows the way there, so that what cannot be read throws a
+/// `DataError` that says where. It points into the document, which must outlive it.
+class DataNode {
+ public:
+  DataNode(const Json& value, std::string file, std::string path = {});
+
+  /// A missing member is no fault until a value is asked of it.
+  DataNode operator[](std::string_view name) const;
+  /// The entries of an array.
+  std::vector<DataNode> Entries() const;
+
+  /// A finite number, bare or in quotes.
+  float Number() const;
+  /// A missing one reads 0.
+  int WholeNumber() const;
+  std::string Text() const;
+  /// An object of amounts by resource key. A missing one is empty.
+  ResourceAmounts Amounts() const;
+
+  /// What a look-up of `ObjectKeys` makes of this node's text.
+  template <class T>
+  T Key(T (*lookUp)(std::string_view)) const {
+    return LookUp(lookUp, Text());
+  }
+
+  [[noreturn]] void Fail(std::string_view problem) const;
+
+ private:
+  template <class T>
+  T LookUp(T (*lookUp)(std::string_view), std::string_view key) const {
+    try {
+      return lookUp(key);
+    } catch (const std::out_of_range& failure) {
+      Fail(failure.what());
+    }
+  }
+  [[noreturn]] void FailAsNo(std::string_view expected) const;
+  template <class T>
+  T Finite() const;
+
+  const Json* value_;
+  std::string file_;
+  std::string path_;
+};
+
+}  // namespace yarl

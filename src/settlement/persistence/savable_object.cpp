@@ -1,0 +1,46 @@
+#include "settlement/persistence/savable_object.h"
+
+#include "engine/core/numbers.h"
+#include "engine/storage/stores.h"
+#include "settlement/persistence/save_manager.h"
+
+namespace yarl {
+
+bool SavableObject::IsTutorCompleted() {
+  return FileStore::GetBool(TUTOR_STATUS) || Preferences::GetInt(TUTOR_STATUS) == 1;
+}
+
+void SavableObject::SetTutorCompleted(bool completed) {
+  Preferences::SetInt(TUTOR_STATUS, completed ? 1 : 0);
+  Preferences::Save();
+}
+
+bool SavableObject::IsHasSave() {
+  return FileStore::HasBool(TUTOR_STATUS) || Preferences::HasKey(TUTOR_STATUS);
+}
+
+void SavableObject::LoadData() {
+  if (IsTutorCompleted()) {
+    LoadSavedData();
+  } else {
+    TutorData();
+  }
+}
+
+void SavableObject::DeleteData() {
+  TutorData();
+  SaveData();
+}
+
+void SavableObject::LoadAndRegister() {
+  LoadData();
+  SaveManager::Instance().AddObjectForSaving(*this);
+}
+
+float SavableObject::ReadAmount(std::string_view key, float fallback) {
+  constexpr float kLimit = std::numeric_limits<float>::max();
+  const float amount = FileStore::GetFloat(key, fallback);
+  return std::isnan(amount) ? fallback : std::clamp(amount, -kLimit, kLimit);
+}
+
+}  // namespace yarl

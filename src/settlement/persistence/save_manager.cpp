@@ -1,0 +1,91 @@
+#include "settlement/persistence/save_manager.h"
+
+#include "engine/core/per_run.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/stores.h"
+#include "settlement/persistence/savable_object.h"
+#include "settlement/persistence/time_manager.h"
+
+namespace yarl {
+namespace {
+
+PerRun<Ref<SaveManager>> instance;
+
+}  // namespace
+
+SaveManager& SaveManager::Instance() {
+  if (SaveManager* found = Scenes::Remembered(*instance)) return *found;
+  throw std::logic_error("no scene holds a SaveManager");
+}
+
+void SaveManager::OnCreate() {
+  if (&Instance() == this) {
+    object().KeepAcrossScenes();
+  } else {
+    object().Destroy();
+  }
+}
+
+void SaveManager::OnFrame() {
+  passedTime_ += Time::FrameLength(Timeline::game);
+  if (ToSeconds(passedTime_) < savingTimeOut) return;
+  passedTime_ = 0;
+  SaveProgress();
+}
+
+void SaveManager::OnPause(bool paused) {
+  if (paused) SaveNow();
+}
+
+void SaveManager::OnQuit() { SaveNow(); }
+
+void SaveManager::AddObjectForSaving(SavableObject& model) {
+  std::erase(objectsForSaving_, nullptr);
+  if (std::ranges::find(objectsForSaving_, Ref(model)) == objectsForSaving_.end()) {
+    objectsForSaving_.emplace_back(model);
+  }
+}
+
+void SaveManager::Reload() {
+  holdsRealGame_ = visiting_ = false;
+  ForEachModel(&SavableObject::LoadData);
+  // A first tutorial grows into the real game; a repeated one is thrown away.
+  holdsRealGame_ = SavableObject::IsTutorCompleted() || !SavableObject::IsHasSave();
+}
+
+bool SaveManager::MaySave() const { return holdsRealGame_ && SavableObject::IsTutorCompleted(); }
+
+void SaveManager::SaveProgress() {
+  if (!pass_.IsRunning() && MaySave()) pass_ = Start(SavePass());
+}
+
+Routine SaveManager::SavePass() {
+  SaveNow();
+  co_await NextFrame();
+}
+
+void SaveManager::SaveNow() {
+  if (!MaySave()) return;
+  WriteGame();
+}
+
+void SaveManager::WriteGame() {
+  if (!MaySave()) return;
+  FileStore::WriteTogether([this] {
+    ForEachModel(&SavableObject::SaveData);
+    if (visiting_) TimeManager::SaveData();
+  });
+}
+
+void SaveManager::DeleteProgress() {
+  FileStore::WriteTogether([this] { ForEachModel(&SavableObject::DeleteData); });
+}
+
+void SaveManager::ForEachModel(void (SavableObject::*operation)()) {
+  // A copy, since one model may bring another into being.
+  for (const auto models = objectsForSaving_; const auto& model : models) {
+    if (model) ((*model).*operation)();
+  }
+}
+
+}  // namespace yarl
