@@ -5,10 +5,10 @@ from dataclasses import dataclass
 
 from kit import timber
 from kit.outlines import oval, puff, rounded
-from kit.palette import BANNER, GOLD, INK, PARCHMENT, TIMBER_DARK, lit
+from kit.palette import BANNER, GOLD, INK, PARCHMENT, TIMBER_DARK, lit, mix
 from kit.sketch import dusky
 
-SKIN = "#f2bf94"
+BLUSH = "#ea8a72"
 BOOT = "#5a3a26"
 WALK_FRAMES = 4
 SHOULDER = (1, -47)
@@ -16,7 +16,7 @@ SHOULDER = (1, -47)
 
 def cap(s, colour):
     s.shape("-14 -2 Q -17 -15 -9 -22 Q 9 -20 13 -6", s.bulging(colour))
-    s.rod("-14 -2 Q 0 -7 13 -6", "#e8dcc0", 4)
+    s.rod("-14 -2 Q 0 -7 13 -6", "#8a6a4c", 4)
 
 
 def helmet(s, colour):
@@ -56,6 +56,7 @@ class Look:
     beard: int = 0  # its length; those without one wear a braid and a long dress
     shield: str | None = None
     cloak: str | None = None
+    skin: str = "#f2bf94"
     fierce: bool = False
 
 
@@ -63,13 +64,13 @@ def head(s, look):
     s.shape(oval(-3, 1, 12, 12), look.hair)
     if not look.beard:
         s.rod("-9 6 Q -15 14 -12 24", look.hair, 4.5)
-    s.shape(oval(2, 0, 11.5, 12), SKIN)
-    s.wash(oval(3, 4, 3.4, 2.4), "#ea8a72", 0.6)
+    s.shape(oval(2, 0, 11.5, 12), look.skin)
+    s.wash(oval(3, 4, 3.4, 2.4), BLUSH, 0.6)
     if look.beard:
         chin = [(-8, -2), (-3, 7), (8, 5), (17, 4), (14, 14), (9, 16 + look.beard), (-8, 14)]
         s.shape(rounded(chin), s.fade(look.hair, dusky(look.hair, 0.15)), 1.1)
     s.line("7 9 11 9" if look.fierce else "6 7.5 Q 8 10 11 7.5", INK, 1.1)
-    s.shape(oval(13, 2.5, 3, 2.6), "#eda684", 0.9)
+    s.shape(oval(13, 2.5, 3, 2.6), mix(look.skin, BLUSH, 0.4), 0.9)
     s.dots([(7, -0.5)], INK, 3)
     if look.fierce:
         s.line("3 -4 10 -1.5", INK, 1.7)
@@ -86,7 +87,7 @@ def leg(s, colour, ankle):
 
 def arm(s, look, hand, elbow=None):
     s.rod([SHOULDER, elbow or hand, hand], look.tunic, 6.5)
-    s.shape(oval(*hand, 3.8), SKIN, 1.1)
+    s.shape(oval(*hand, 3.8), look.skin, 1.1)
 
 
 def torso(s, look):
@@ -95,7 +96,8 @@ def torso(s, look):
     if look.shield:
         s.put(timber.shield, (-13, -41), look.shield, 14)
     hem = -20 if look.beard else -9
-    s.shape([(-9, -54), (9, -54), (13, -40), (14, hem), (0, hem + 2), (-14, hem), (-12, -40)], s.bulging(look.tunic))
+    skirt = [(14, hem), (0, hem + 2), (-14, hem)]
+    s.shape([(-12, -40), (-9, -54), (9, -54), (13, -40), *skirt], s.bulging(look.tunic))
     s.line([(-12.5, hem - 2), (0, hem), (12.5, hem - 2)], lit(look.tunic, 0.55), 2.2)
     s.line("-11 -33 Q 0 -30 11.5 -33", BOOT, 4)
     s.dots([(6, -32)], GOLD, 4.6)
@@ -143,13 +145,21 @@ def shooting(s, look, loosed):
     s.rod([SHOULDER, (29, -49)], dusky(look.tunic, 0.15), 6.5)
     body(s, look, ((11, 0), (-10, 0)))
     s.put(bow, (31, -49), 0 if loosed else 20, turn=-6)
-    s.shape(oval(31, -49, 3.8), SKIN, 1.1)
+    s.shape(oval(31, -49, 3.8), look.skin, 1.1)
     if loosed:
         arm(s, look, (-17, -56), (-13, -44))
         s.lines(["38 -53 50 -55", "39 -47 48 -47"], PARCHMENT, 1.5)
     else:
         s.put(arrow, (24, -49), turn=-6)
         arm(s, look, (3, -47), (-14, -45))
+
+
+def toasting(s, look):
+    body(s, look, ((7, 0), (-6, 0)))
+    with s.at((27, -62)):
+        s.shape("-3 -14 9 -11 Q 6 8 -11 11 Q -1 1 -3 -14", s.bulging(PARCHMENT))
+        s.rod("-3 -14 9 -11", GOLD, 2.4)
+    arm(s, look, (27, -62), (18, -46))
 
 
 def firewood(s):
@@ -169,8 +179,9 @@ def fishing_rod(s):
     s.shape("-30 -35 -22 -35 -25 -30 Q -19 -20 -26 -11 Q -33 -20 -27 -30", "#a9cfdc", 1)
 
 
+CHIEF = Look(BANNER, "#e8bc58", helmet, "#cdd6de", beard=7, cloak=timber.BLUE)
 SETTLERS = (
-    (Look("#5b8f4a", "#c8682c", cap, BANNER, beard=5), firewood),
+    (Look("#c4553a", "#e8bc58", cap, "#4f7a48", beard=5), firewood),
     (Look("#4a7fb0", "#f0cf6a", kerchief, PARCHMENT), basket),
     (Look("#d9a441", "#d8d4cc", cap, "#3778a3", beard=8), fishing_rod),
 )

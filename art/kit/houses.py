@@ -9,7 +9,7 @@ from kit.sketch import LEFT, RIGHT, SHADE, dusky
 from kit.timber import ALONG_X, ALONG_Y, PALE_WOOD
 
 THATCH = "#e4b955"
-TURF = "#6fae3e"
+TURF = "#47903c"
 LAMPLIGHT = ("#b5541e", "#ffd470")
 OVERHANG = 7
 WALLS = ((timber.daub, timber.DAUB), (timber.logs, "#c58a50"), (timber.staves, "#c0834a"))
@@ -27,6 +27,7 @@ class House:
     walls: tuple | None = None  # material and colour, where the stage's own do not suit
     pitch: float = 1.2
     sag: float = 5  # how far the ridge dips; a hall's is negative and arches
+    ends: tuple = (0, 1)  # which ends of the ridge stand free and are carved
 
     @property
     def reach(self):
@@ -97,14 +98,15 @@ def loft(s, plan):
 
 
 def roof(s, plan):
-    _bargeboards(s, plan, 0)
+    if 0 in plan.ends:
+        _bargeboards(s, plan, 0)
     (_thatch, _turf, _shingles)[plan.stage](s, plan)
     with s.clipped(plan.slope()):
         s.haze(*plan.roof(0.25, 0.25), plan.length * 0.6, plan.width * 0.6, "#fff3c0", 0.22)
     _bargeboards(s, plan, 1)
     if plan.stage == 2:
         size = min(1.25, 0.35 + plan.width / 130)
-        for along in (0, 1):
+        for along in plan.ends:
             s.put(timber.dragon_head, plan.roof(along, 0), scale=size, mirrored=not along)
     s.mark("top", plan.roof(0.5, 0))
 
@@ -117,6 +119,16 @@ def chimney(s, plan, along=0.3):
         s.mark("smoke", (0, 0, 27))
 
 
+def louvre(s, plan):
+    """A slatted smoke vent under a pointed cap, astride the ridge."""
+    with s.at(plan.roof(0.45, 0.12)):
+        s.put(timber.block, (2, 6), (18, 18, 25), TIMBER_DARK, timber.logs)
+        with s.at((2, -17)):
+            for side, corner in ((LEFT, (-14, 14, 0)), (RIGHT, (14, -14, 0))):
+                s.shape([(0, 0, 22), corner, (14, 14, 0)], s.facing(PALE_WOOD, side))
+            s.mark("smoke", (0, 0, 20))
+
+
 def home(s, plan):
     house(s, plan)
     chimney(s, plan)
@@ -125,6 +137,8 @@ def home(s, plan):
 def doorway(s, half, height, frame=PALE_WOOD):
     """A lit opening in the wall plane whose foot is the origin."""
     s.shape(rectangle(-half, -height, half, 0), s.fade("#3a1c12", "#b5541e", "#ffc457"))
+    leaf = [(-half, 0), (-half, -height), (-half / 4, 4 - height), (-half / 4, -2)]
+    s.shape(leaf, TIMBER_DARK, 0.8)
     for x in (-half - 1, half + 1):
         s.rod([(x, -1), (x, -height)], frame, 3)
     s.rod([(-half - 5, -height), (half + 5, -height)], frame, 3.6)
@@ -132,8 +146,8 @@ def doorway(s, half, height, frame=PALE_WOOD):
 
 
 def _cast_shadow(s, plan):
-    x = plan.length / 2 + 5
-    eaves = rectangle(-x, -plan.reach + 2, x, plan.reach - 2)
+    x = plan.length / 2 + 6
+    eaves = rectangle(-x, -plan.reach + 2, x, plan.reach + 2)
     ridge = [(end, 0, plan.level(0)) for end in (-x, x)]
     s.cast([(*corner, z) for corner in eaves for z in (0, plan.height)] + ridge)
 
@@ -176,7 +190,7 @@ def _gable(s, plan, door):
             s.rod([(-half, -plan.height), (half, -plan.height)], plan.shingles, 3.5)
             s.shape(arc(0, -plan.height - 6, 6, 12, 180, 360), s.fade(*LAMPLIGHT))
         if door:
-            height = min(plan.height - 4, 29 + plan.width / 12)
+            height = min(plan.height - 4, plan.width / 2 + 2)
             doorway(s, plan.width / 6, height, GOLD if plan.stage == 2 else PALE_WOOD)
 
 
@@ -226,19 +240,27 @@ def _thatch(s, plan):
 def _turf(s, plan):
     grass = s.facing(TURF, LEFT, 0.1)
     s.rod([plan.roof(t, 1) for t in shares(7)], "#6a4328", 7)
-    steps = shares(2 + int(plan.length / 10))
-    edge = [plan.roof(t, -0.05) for t in steps] + [plan.roof(1, 0.5)]
-    edge += [plan.roof(1 - t, s.rng.uniform(0.91, 1)) for t in steps] + [plan.roof(0, 0.5)]
-    s.shape(scalloped(edge, 0.12), s.fade(lit(grass, 0.22), grass, dusky(grass, 0.22)))
+    steps = shares(2 + int(plan.length / 5))
+    ridge = [plan.roof(t, 0) for t in shares(7)]
+    eave = [plan.roof(1 - t, s.rng.uniform(0.9, 0.95) + i % 2 / 12) for i, t in enumerate(steps)]
+    edge = [*ridge, plan.roof(1, 0.5), *eave, plan.roof(0, 0.5)]
+    s.shape(edge, s.fade(lit(grass, 0.12), grass, dusky(grass, 0.3)))
+    for down in (0.3, 0.6):
+        seam = [plan.roof(t, down + s.rng.uniform(0, 0.04)) for t in steps[::-2]]
+        s.wash(ridge + scalloped(seam, 0.5)[:-4], "#c4e070", 0.16)
+    _roof_plants(s, plan)
+    s.rod(ridge, PALE_WOOD, 5)
 
+
+def _roof_plants(s, plan):
     def spots(count):
         draw = s.rng.uniform
-        return [plan.roof(draw(0.1, 0.92), draw(0.14, 0.86)) for _ in range(int(count))]
+        return [plan.roof(draw(0.05, 0.95), draw(0.14, 0.86)) for _ in range(int(count))]
 
     area = plan.length * plan.width
-    for x, y in spots(area / 700):
+    for x, y in spots(area / 900):
         s.wash(puff(s.rng, x, y, 8, 4.5, 7), s.rng.choice(("#b5d65e", "#3f8436")), 0.45)
-    for colour in ("#3c7a33", "#cbe47a"):
+    for colour in ("#2f6a30", "#b9dc6c"):
         tufts = [[(x - 2, y - 4), (x, y), (x + 2, y - 5)] for x, y in spots(area / 300)]
         s.lines(tufts, colour, 1.1)
     for colour in ("#fff8e6", "#ffd84d", "#ee8fb0"):

@@ -29,7 +29,8 @@ def runestone(s):
     s.wash("-17 1 -20 -38 Q -17 -67 1 -70 Q 15 -62 16 -34 12 5", s.fade("#cfd0c8", "#9fa5a0"))
     serpent = "-4 -12 Q -14 -2 -13 -20 -14 -38 Q -12 -60 0 -62 Q 10 -56 10 -34 Q 10 2 -2 -18"
     s.line(serpent, BANNER, 2.6)
-    s.lines(["-2 -53 -2 -41", "-2 -47 3 -52", "-2 -47 -7 -52", "-4 -24 -4 -36 2 -33 -4 -30 2 -24"], BANNER, 1.5)
+    runes = ["-4 -53 -4 -41", "-4 -48 2 -53", "-4 -44 3 -49", "-4 -24 -4 -36 2 -33 -4 -30 2 -24"]
+    s.lines(runes, BANNER, 1.5)
     s.wash(puff(s.rng, -10, 1, 9, 4, 7), nature.MOSS)
 
 
@@ -91,6 +92,7 @@ def campfire(s):
     for x in (-11, 11):
         s.rod([(x, 2), (-x * 0.4, -9)], timber.BARK, 4)
     s.put(timber.flame, (0, -2), scale=1.2)
+    s.mark("campfire", (0, -12))
 
 
 def bench(s):
@@ -99,15 +101,24 @@ def bench(s):
 
 
 def waterfall(s, height):
-    top = -height
-    sheet = [(-17, top - 12), (17, top - 12), (21, top + 14), (25, 0), (-25, 0), (-21, top + 14)]
+    """Falls from a cleft in two leaps."""
+    for foot, drop, half in ((-height * 0.42, height * 0.58, 15), (0, height * 0.46, 22)):
+        with s.at((0, foot)):
+            _leap(s, drop, half)
+    s.mark("waterfall", (0, 0))
+    s.lines([arc(0, 12, k * 2.4, k, 20, 160) for k in (15, 23)], FOAM, 1.8, 0.7)
+
+
+def _leap(s, drop, half):
+    brink = arc(0, 10 - drop, half, 10, 180, 360)
+    sheet = [*brink, (half + 4, 0), (-half - 4, 0)]
     s.wash(sheet, s.fade(FJORD, SHALLOWS, "#bfeee8", FOAM))
+    s.line([sheet[-1], *sheet[:-1]], "#2c5d72", 1.4)
     for colour in (FOAM, FJORD):
-        drops = [(s.rng.uniform(-18, 18), s.rng.uniform(top, -34)) for _ in range(12)]
-        s.lines([[(x, y), (x * 1.05, y + 30)] for x, y in drops], colour, 1.8, 0.7)
-    for x, y in ((-20, 0), (20, 0), (0, 5)):
-        s.wash(puff(s.rng, x, y, 16, 9), FOAM, 0.95)
-    s.lines([arc(0, 6, k * 2.4, k, 20, 160) for k in (19, 26)], FOAM, 1.8, 0.7)
+        drops = nature.scatter(s.rng, 10, half - 2, drop / 2 - 18, 0, -drop / 2 - 10)
+        s.lines([[(x, y), (x * 1.05, y + 26)] for x, y in drops], colour, 1.8, 0.7)
+    for x, y in ((-half, 0), (half, 0), (0, 4)):
+        s.wash(puff(s.rng, x * 0.9, y, half * 0.7, half * 0.4), FOAM, 0.95)
 
 
 def skerry(s, radius):
@@ -118,7 +129,7 @@ def skerry(s, radius):
 
 
 def beached_ship(s):
-    timber.block_shadow(s, (92, 22, 26))
-    for x in (-24, 0, 24):
-        timber.log(s, (x, -14, 1), (x, 22, 1), 2.4)
+    s.cast([(x, y, 12) for x, y in oval(0, 2, 48, 17)])
+    for x in (-20, 2, 24):
+        timber.log(s, (x, -8, -2), (x, 19, -2), 2.2)
     props.longship(s)

@@ -2,13 +2,14 @@
 
 import math
 
-from kit.outlines import blob, between, moved, oval, puff, scalloped, shares
+from kit.outlines import blob, between, moved, oval, puff, resampled, shares
 from kit.palette import INK, PINE, lit, mix
 from kit.sketch import dusky
 
-ROCK = "#9c9fa3"
+ROCK = "#a5a39d"
 MOSS = "#86ad50"
 SUNLIT_LEAF = "#d9e67a"
+CROWN = ((22, -48, 16), (-21, -47, 16), (14, -70, 20), (-13, -67, 21), (0, -87, 17), (3, -50, 15))
 
 
 def pine(s, colour=PINE):
@@ -41,17 +42,21 @@ def foliage(s, radius, colour, berries=None):
     s.wash(puff(s.rng, -radius * 0.13, -radius * 0.16, radius * 0.78, radius * 0.6), colour)
     crest = puff(s.rng, -radius * 0.3, -radius * 0.36, radius * 0.42, radius * 0.28, 7)
     s.wash(crest, mix(colour, "#f4f2a0", 0.38))
+    for tone, y in ((dusky(colour, 0.26), 0.15), (mix(colour, "#f4f2a0", 0.45), -0.1)):
+        leaves = scatter(s.rng, int(radius / 4), radius * 0.7, radius * 0.4, 0, radius * y)
+        s.lines([[(x - 2, y), (x, y + 1.8), (x + 2, y)] for x, y in leaves], tone, 1.3)
     if berries:
-        s.dots(scatter(s.rng, 7, radius * 0.8, radius * 0.6), berries, 3.4)
+        s.dots(scatter(s.rng, 4, radius * 0.8, radius * 0.6), berries, 3.4)
 
 
 def birch(s, colour="#8fb748", berries=None):
-    s.shadow(24, 60)
+    s.shadow(26, 56)
     s.rod("1 -26 Q 8 -36 15 -48", "#f1ead8", 3)
     s.rod("0 0 Q 3 -24 -2 -54", "#f1ead8", 6)
     s.lines(["-2 -7 1 -7", "1 -15 4 -15", "-2 -23 1 -23", "0 -31 3 -31"], INK, 1.4)
-    for x, y, radius in ((2, -82, 22), (20, -58, 18), (-18, -60, 20), (1, -55, 15)):
-        s.put(foliage, (x + s.rng.uniform(-3, 3), y), radius, s.varied(colour, 0.07), berries)
+    for x, y, radius in CROWN:
+        point = scatter(s.rng, 1, 5, 4, x, y)[0]
+        s.put(foliage, point, radius, s.varied(colour, 0.07), berries)
 
 
 def bush(s, colour="#5c9645", berries=None):
@@ -66,35 +71,72 @@ def scatter(rng, count, rx, ry, x=0, y=0):
     return [(x + rx * k * math.cos(a), y + ry * k * math.sin(a)) for a, k in turns]
 
 
-def crag(s, radius, height, cap=MOSS, colour=ROCK, taper=0.8):
-    """A faceted pillar of rock, topped with `cap`."""
-    s.shadow(radius * 1.05, height * 0.8)
-    angles = [math.radians(a + s.rng.uniform(-13, 13)) for a in (0, 48, 92, 136, 180, 240, 300)]
+def slab(s, radius, height, colour, taper):
+    """A faceted block of rock. Returns the outline of its top."""
+    draw = s.rng.uniform
+    angles = [math.radians(a + draw(-15, 15)) for a in (0, 48, 92, 136, 180, 240, 300)]
     base = [(radius * math.cos(a), radius * math.sin(a) / 2) for a in angles]
-    top = [(x * taper, y * taper - height * s.rng.uniform(0.93, 1.07)) for x, y in base]
-    waist = [between(*ends, s.rng.uniform(0.35, 0.65)) for ends in zip(base, top)]
-    waist = [(x * s.rng.uniform(1, 1.12), y) for x, y in waist]
+    lean, tilt = draw(-0.12, 0.12) * radius, draw(-0.2, 0.2)
+    top = [(x * taper + lean, y * taper + x * tilt - height * draw(0.92, 1.08)) for x, y in base]
+    waist = [between(*ends, draw(0.3, 0.7)) for ends in zip(base, top)]
+    waist = [(x * draw(0.96, 1.16), y) for x, y in waist]
     s.shape([*base[:5], waist[4], *top[4:], top[0], waist[0]], colour, 1.4)
-    tones = (dusky(colour, 0.48), dusky(colour, 0.3), dusky(colour, 0.06), lit(colour, 0.2))
+    tones = (dusky(colour, 0.5), dusky(colour, 0.32), dusky(colour, 0.04), lit(colour, 0.24))
     for i, tone in enumerate(tones):
-        s.wash([base[i], base[i + 1], waist[i + 1], waist[i]], dusky(tone, 0.1))
+        s.wash([base[i], base[i + 1], waist[i + 1], waist[i]], dusky(tone, 0.13))
         s.wash([top[i], top[i + 1], waist[i + 1], waist[i]], tone)
-    if height > 30:
-        _cracks(s, base, waist, top)
-    s.wash(top, lit(colour, 0.42))
-    if cap:
-        s.shape(scalloped(top, 0.14), s.fade(lit(cap, 0.2), cap), 0.9)
+    if radius > 18:
+        _weathering(s, base, waist, top)
+    s.wash(top, lit(colour, 0.36))
+    return top
 
 
-def _cracks(s, base, waist, top):
+def _weathering(s, base, waist, top):
     i = s.rng.randint(1, 3)
-    cracks = [[top[i], waist[i], between(waist[i], base[i], 0.6)], waist[i - 1 : i + 1]]
+    cracks = [[top[i], waist[i], between(waist[i], base[i], 0.7)], waist[i - 1 : i + 1]]
     cracks.append([between(waist[j], top[j], 0.5) for j in (4 - i, 5 - i)])
-    s.lines(cracks, INK, 1.1, 0.45)
+    s.lines(cracks, INK, 1.2, 0.5)
+    s.line([top[3], between(top[3], waist[3], 0.8)], "#fff6dc", 1.3, 0.5)
+    x, y = between(waist[2], waist[3], 0.5)
+    s.dots(scatter(s.rng, 4, 9, 9, x, y), "#c9d48c", 2.4, 0.7)
+
+
+def _sod(s, top):
+    """Grass that lies on a rock and hangs over its front edge."""
+    lip = resampled(top[:5], 7)
+    ragged = [(x, y + s.rng.uniform(0, 3) + 5 * (i % 2)) for i, (x, y) in enumerate(lip)]
+    s.wash(moved(ragged, 0, 4) + top[4:], "#1d2430", 0.25)
+    s.shape(ragged + top[4:], s.fade("#a3c45c", MOSS, "#5f9444"), 0.9)
+    x, y = between(top[0], top[4], 0.5)
+    spots = scatter(s.rng, 4, abs(top[0][0] - x) * 0.7, 6, x, y + 3)
+    s.lines([[(x - 3, y - 5), (x, y), (x + 2, y - 6)] for x, y in spots], "#4c8039", 1.2)
+
+
+def crag(s, radius, height, colour=ROCK, summit=None):
+    """Ledges of rock, one upon another, with what `summit` draws on the highest."""
+    s.shadow(radius * 1.05, height * 0.8)
+    ledges = max(1, round(height / 42))
+    x = y = 0
+    for _ in range(ledges):
+        with s.at((x, y)):
+            top = slab(s, radius, height / ledges, s.varied(colour), 0.86)
+            if s.rng.random() < 0.7:
+                _sod(s, top)
+        x += s.rng.uniform(-0.16, 0.16) * radius
+        y -= height / ledges + radius * 0.06
+        radius *= 0.72
+    if summit:
+        s.put(summit, (x, y + 4), scale=0.7)
+
+
+def spire(s, radius, height, colour=ROCK):
+    s.shadow(radius, height * 0.6)
+    slab(s, radius, height, s.varied(colour), 0.3)
 
 
 def rock(s, radius, colour=ROCK):
-    crag(s, radius, radius * 0.8, None, colour, 0.55)
+    s.shadow(radius * 1.05, radius * 0.6)
+    slab(s, radius, radius * 0.75, colour, 0.55)
 
 
 def stump(s, radius=9, height=11):

@@ -27,6 +27,10 @@ def moved(points, dx, dy):
     return [(x + dx, y + dy) for x, y in points]
 
 
+def symmetric(half):
+    return half + [(-x, y) for x, y in reversed(half)]
+
+
 def rectangle(left, top, right, bottom):
     return [(left, top), (right, top), (right, bottom), (left, bottom)]
 

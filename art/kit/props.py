@@ -57,13 +57,15 @@ def rack(s, length, height, hang, count):
         s.put(hang, between(*ends, share), turn=s.rng.uniform(-5, 5))
 
 
-def boat(s, colour=BANNER, rigged=False):
+def boat(s, colour=BANNER, rigged=False, crew=None):
     """A clinker hull along x, a hundred units long, with a mast and sail when `rigged`."""
     near, far = ([_sheer(t, side) for t in shares(13)] for side in (1, -1))
-    s.shape(near + far[::-1], "#6b4429")
+    s.shape(near + far[::-1], "#8a5a36")
     for i in (3, 5, 7, 9):
         s.rod([near[i], far[i]], PALE_WOOD, 2.6)
     s.rod(far, PALE_WOOD, 1.6)
+    if crew:
+        crew(s)
     if rigged:
         _rig(s, colour)
     keel = [(x * 0.86, y * 0.75, 9 * abs(x / 50) ** 5 - 2) for x, y, _ in near]
@@ -75,36 +77,35 @@ def boat(s, colour=BANNER, rigged=False):
         s.rod(rounded([(x * 45, 0, 9), (x * 54, 0, 22), (x * 51, 0, 31)], False), PALE_WOOD, 2.8)
 
 
-def longship(s, colour=BANNER):
-    boat(s, colour, rigged=True)
+def longship(s, crew=None):
+    boat(s, rigged=True, crew=crew)
     s.put(timber.dragon_head, (51, 0, 27), scale=0.62)
     with s.plane((-51, 0, 30), ALONG_X):
         s.rod("0 0 Q 1 -9 7 -7 Q 10 -2 5 -1", GOLD, 2.2)
     for i, share in enumerate(shares(11)[2:-2]):
         x, y, z = _sheer(share, 1)
-        s.put(timber.shield, (x, y + 1, z - 1), timber.SHIELD_COLOURS[i % 3], scale=0.5)
+        s.put(timber.shield, (x, y + 1, z), timber.SHIELD_COLOURS[i % 3], scale=0.5)
 
 
 def _sheer(share, side):
     along = 2 * share - 1
-    return along * 50, side * 14 * (1 - along**2), 10 + 10 * along**4
+    return along * 50, side * 14 * (1 - along**2), 13 + 9 * along**4
 
 
 def _rig(s, colour):
-    s.lines([[(x, 0, 20), (0, 0, 84)] for x in (-48, 48)], INK, 0.6)
-    s.rod([(0, 0, 6), (0, 0, 88)], TIMBER, 2.6)
+    s.lines([[(x, 0, 20), (0, 0, 94)] for x in (-48, 48)], INK, 0.6)
+    s.rod([(0, 0, 6), (0, 0, 98)], TIMBER, 2.6)
 
     def seam(across):
-        belly = [(3 + 15 * t * (1.25 - t) * 2, 78 - 44 * t) for t in shares(7)]
-        return [(x, 27 - 54 * across, z + 14 * across * (1 - across) * (78 - z) / 44)
-                for x, z in belly]
+        y, drop = 27 - 54 * across, 44 - 14 * across * (1 - across)
+        return [(3 + 30 * t * (1.25 - t), y, 88 - drop * t) for t in shares(14)]
 
     edges = [seam(share) for share in shares(8)]
     for i, (left, right) in enumerate(zip(edges, edges[1:])):
         cloth = PARCHMENT if i % 2 else colour
         s.wash(left + right[::-1], s.fade(lit(cloth, 0.15), cloth, dusky(cloth, 0.2)))
     s.shape(edges[0] + [edge[-1] for edge in edges] + edges[-1][::-1], "none", 1)
-    s.rod([(3, 30, 78), (3, -30, 78)], PALE_WOOD, 2.2)
+    s.rod([(3, 30, 88), (3, -30, 88)], PALE_WOOD, 2.2)
 
 
 def fish(s, colour="#a9cfdc"):

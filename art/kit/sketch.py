@@ -12,7 +12,7 @@ LEFT, RIGHT = "left", "right"  # the faces that look along +y and +x
 SHADE = "#2a2140"
 SHADOW = "#14262b"
 SHADOW_REACH = (0.5, 0.14)  # where one unit of height falls on the ground
-RIM = 1.9  # how much bolder a silhouette is than the lines within it
+RIM = 1.5  # how much bolder a silhouette is than the lines within it
 MARGIN = 6  # room for the rim and the blur of the shadow
 
 
@@ -61,6 +61,12 @@ class Sketch:
             yield
         self._layer.append("</g>")
 
+    @contextmanager
+    def blurred(self, amount):
+        self._layer.append(f'<g filter="{self._blur(amount)}">')
+        yield
+        self._layer.append("</g>")
+
     def put(self, draw, point, *details, scale=1, mirrored=False, turn=0):
         with self.at(point, scale, mirrored, turn):
             draw(self, *details)
@@ -85,7 +91,7 @@ class Sketch:
         return self.fade(lit(colour, 0.25), colour, dusky(colour, 0.38), across=True)
 
     def shape(self, outline, paint, ink=1.2):
-        path = self._path(outline) + "Z"
+        path, ink = self._path(outline) + "Z", self._fine(ink)
         self._layer.append(f'<path d="{path}" fill="{paint}"{self._stroke(INK, ink)}/>')
         if ink:
             self._rim(path, ink)
@@ -113,8 +119,9 @@ class Sketch:
 
     def rod(self, points, colour, width):
         """A round, outlined pole or limb with the light along its top."""
-        self._rim(self._path(points), width + 2.2)
-        self.line(points, INK, width + 2.2)
+        outlined = width + self._fine(min(2.2, 0.7 + width * 0.28))
+        self._rim(self._path(points), outlined)
+        self.line(points, INK, outlined)
         self.line(points, dusky(colour, 0.22), width)
         with self.at((width * (0.1 if self._mirrored else -0.1), -width * 0.14)):
             self.line(points, colour, width * 0.62)
@@ -140,7 +147,7 @@ class Sketch:
             layer.clear()
 
     def picture(self, name, frame=None, density=2):
-        """The drawing within `frame` (left, top, right, bottom), pivoted on its origin."""
+        """What lies in `frame` (left, top, right, bottom); an origin inside it is the pivot."""
         left, top, right, bottom = frame or self._bounds()
         layers = self._layers()
         definitions = "".join(
@@ -152,15 +159,22 @@ class Sketch:
             f' stroke-linejoin="round" stroke-linecap="round">{layers}</g>'
         )
         marks = {key: (round(x - left), round(y - top)) for key, (x, y) in self.marks.items()}
-        return Picture(name, right - left, bottom - top, body, density, (-left, -top), marks=marks)
+        pivot = (-left, -top) if left or top else None
+        return Picture(name, right - left, bottom - top, body, density, pivot, marks=marks)
 
     def _layers(self):
         shadows = "".join(self._shadows)
         if shadows:
-            region = ' x="-.3" y="-.6" width="1.6" height="2.2"'
-            blur = self._define("filter", f'{region}><feGaussianBlur stdDeviation="2"/>')
-            shadows = f'<g fill="{SHADOW}" opacity=".33" filter="{blur}">{shadows}</g>'
+            shadows = f'<g fill="{SHADOW}" opacity=".33" filter="{self._blur(2)}">{shadows}</g>'
         return "".join([*self._floor, shadows, *self._rims, *self._bodies])
+
+    def _blur(self, amount):
+        region = ' x="-.3" y="-.6" width="1.6" height="2.2" color-interpolation-filters="sRGB"'
+        return self._define("filter", f'{region}><feGaussianBlur stdDeviation="{amount}"/>')
+
+    def _fine(self, width):
+        """Ink grows more slowly than what it outlines, so enlarged things do not look coarse."""
+        return width / math.sqrt(max(self._scale, 1))
 
     def _bounds(self):
         xs, ys = zip(*self._extremes)
@@ -196,7 +210,7 @@ class Sketch:
 
     def _rim(self, path, width):
         if self._layer is self._bodies and not self._clipping:
-            self._rims.append(f'<path d="{path}"{self._stroke(INK, width + RIM)}/>')
+            self._rims.append(f'<path d="{path}"{self._stroke(INK, width + self._fine(RIM))}/>')
 
     def _define(self, tag, rest):
         return f"url(#d{self._definitions.setdefault((tag, rest), len(self._definitions))})"

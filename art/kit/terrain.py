@@ -1,7 +1,10 @@
 """What lies flat: grass, trodden earth, water and tilled ground."""
 
 from kit.nature import scatter
-from kit.outlines import beside, blob, moved, oval, rectangle, rounded, shaken, shares, wavering
+from kit.outlines import (
+    arc, beside, between, blob, hull, moved, oval, rectangle, resampled, rounded, shaken, shares,
+    wavering,
+)
 from kit.palette import FJORD, FJORD_DEEP, lit
 from kit.sketch import dusky
 from kit.timber import ALONG_X
@@ -10,6 +13,7 @@ EARTH = "#d3b47c"
 SAND = "#ecd9a4"
 SHALLOWS = "#7fcfc6"
 FOAM = "#f2fbf6"
+BLADES = [(-4, -5), (-1, 0), (0, -8), (1, 0), (5, -6)]
 
 
 def ribbon(s, line, half, swing):
@@ -18,8 +22,12 @@ def ribbon(s, line, half, swing):
 
 
 def tufts(s, points, colour, opacity=1):
-    blades = [[(x - 4, y - 5), (x - 1, y), (x, y - 8), (x + 1, y), (x + 5, y - 6)] for x, y in points]
-    s.lines(blades, colour, 1.3, opacity)
+    s.lines([moved(BLADES, x, y) for x, y in points], colour, 1.3, opacity)
+
+
+def dabs(s, points, colour, opacity):
+    """Short level brush strokes."""
+    s.lines([[(x, y), (x + s.rng.uniform(3, 13), y)] for x, y in points], colour, 4, opacity)
 
 
 def flowers(s, points, colour):
@@ -29,15 +37,23 @@ def flowers(s, points, colour):
 
 
 def trodden(s, outlines):
-    """Paths and yards, merged into one bare surface with a worn verge."""
-    edges = [shaken(outline, s.rng, 1.8) for outline in outlines]
-    closed = [edge + edge[:1] for edge in edges]
-    s.lines(closed, "#c3c46c", 26, 0.3)
-    s.lines(closed, "#5f8a3e", 5, 0.55)
+    """Paths and yards, merged into one bare surface that the grass frays into."""
+    edges = [shaken(resampled(outline + outline[:1], 4), s.rng, 3.4) for outline in outlines]
+    s.lines([edge + edge[:1] for edge in edges], "#5f8a3e", 3, 0.5)
     for edge in edges:
-        s.wash(edge, "#b08f5a")
+        s.wash(edge, "#ad8d58")
     for edge in edges:
         s.wash(moved(edge, 0.8, 2.6), EARTH)
+
+
+def paving(s, x, y, radius):
+    """Rings of flagstones."""
+    for ring in range(30, radius, 17):
+        for px, py in resampled(arc(0, 0, ring, ring, 0, 350), 19):
+            if s.rng.random() > (ring / radius) ** 4 * 0.6:
+                flag = blob(s.rng, x + px, y + py / 2, 8.6, 4.2, 5)
+                s.wash(moved(flag, 0, 1.6), "#8f7a58")
+                s.wash(flag, s.varied("#cfc8b6", 0.14))
 
 
 def pebbles(s, points):
@@ -61,14 +77,15 @@ def _flood(s, line, bottom, paint, opacity=1):
     s.wash([*line, (line[-1][0], bottom), (line[0][0], bottom)], paint, opacity)
 
 
-def beach(s, shore, bottom):
-    """The sand above `shore`, which runs from west to east."""
-    bank = shaken(_offshore(s, shore, -48, 7), s.rng, 2.5)
-    s.line(bank, "#c3c46c", 40, 0.3)
-    s.line(bank, "#55803a", 5)
+def beach(s, bank, shore, bottom):
+    """The sand between two lines that run from west to east."""
+    bank = shaken(resampled(_offshore(s, bank, 0, 5), 5), s.rng, 4)
+    s.line(bank, "#55803a", 4)
     _flood(s, moved(bank, 0, 1.5), bottom, "#b4945e")
     _flood(s, moved(bank, 0, 7), bottom, SAND)
     s.dots([(x, y - s.rng.uniform(8, 34)) for x, y in shaken(shore, s.rng, 6)], "#c8ad76", 2.2)
+    tufts(s, [(x, y + s.rng.uniform(2, 16)) for x, y in s.rng.sample(bank, 90)], "#7f9c48")
+    pebbles(s, [(x, y - s.rng.uniform(16, 30)) for x, y in s.rng.sample(shore, 70)])
     _flood(s, _offshore(s, shore, -11, 4), bottom, "#d2bc88")
 
 
@@ -89,18 +106,29 @@ def sea(s, shore, bottom):
 
 
 def stream(s, line, pool):
-    water = ribbon(s, line, 21, 4)
+    water, pool = ribbon(s, line, 21, 4), hull(pool + [line[11]])
     edges = [water + water[:1], pool + pool[:1]]
     s.lines(edges, "#4c7c3c", 20, 0.4)
     s.lines(edges, "#c9b582", 10)
     s.lines(edges, "#57755a", 3)
     for outline in (water, pool):
         s.wash(outline, SHALLOWS)
-    s.wash(ribbon(s, line[:-5], 12, 4), FJORD, 0.75)
+    with s.blurred(4):
+        s.wash(ribbon(s, line[:-6], 11, 4), FJORD, 0.85)
+        s.wash([between(point, line[2], 0.3) for point in pool], FJORD)
     for offset in (-10, 1, 10):
         lane = beside(line, wavering(s.rng, offset, 3))
         starts = s.rng.sample(range(len(lane) - 4), len(lane) // 9)
         s.lines([lane[i : i + 3] for i in starts], FOAM, 1.7, 0.7)
+
+
+def estuary(s, x, y):
+    """Where the stream fans out through the surf."""
+    with s.at((x, y)):
+        with s.blurred(2):
+            s.wash("-17 -46 Q -20 -6 -52 8 Q 0 44 54 16 Q 20 -4 17 -46", SHALLOWS)
+        s.haze(0, -34, 15, 46, FJORD, 0.7)
+        s.lines([arc(0, 4, k * 2, k, 25, 155) for k in (10, 20, 30)], FOAM, 1.8, 0.7)
 
 
 def field(s, length, width, crop):
@@ -120,7 +148,7 @@ def barley(s, row):
     (start, y, _), (end, _, _) = row[0], row[-1]
     s.cast([(x, y + 5, z) for x in (start, end) for z in (0, 20)])
     with s.plane((0, y, 0), ALONG_X):
-        ears = [(x + s.rng.uniform(-1, 1), -s.rng.uniform(15, 22)) for x in range(int(start), int(end), 3)]
+        ears = [(x, -s.rng.uniform(15, 22)) for x in range(int(start), int(end), 3)]
         s.wash([(start, 0), *ears, (end, 0)], s.fade("#ecc75e", "#d9a942"))
         s.lines([[(x, 0), (x + 1, top)] for x, top in ears], "#ad7c2c", 0.9)
         for first, colour in enumerate(("#fbe491", "#eec452")):
@@ -141,6 +169,5 @@ def mottle(s, frame, colours, count):
     for _ in range(count):
         x, y = s.rng.uniform(left, right), s.rng.uniform(top, bottom)
         size, colour = s.rng.uniform(60, 190), s.rng.choice(colours)
-        s.haze(x, y, size * 1.5, size * 0.7, colour, 0.4)
-        for dx, dy in scatter(s.rng, 3, size, size / 2):
-            s.wash(blob(s.rng, x + dx, y + dy, size / 3, size / 8), colour, 0.16)
+        s.haze(x, y, size * 1.5, size * 0.7, colour, 0.5)
+        dabs(s, scatter(s.rng, 60, size * 1.3, size * 0.6, x, y), colour, 0.4)

@@ -66,7 +66,8 @@ def pennant(s, frame):
             wave = 5 * t * math.sin(math.tau * (t * 1.2 - frame / PENNANT_FRAMES))
             yield 1 + 40 * t, -33 + wave + side * 9 * (1 - t)
 
-    s.shape([*edge(-1), *reversed([*edge(1)])], s.fade(BANNER, "#d9583c", dusky(BANNER, 0.1), across=True), 1)
+    cloth = s.fade(BANNER, "#d9583c", dusky(BANNER, 0.1), across=True)
+    s.shape([*edge(-1), *reversed([*edge(1)])], cloth, 1)
     s.line([*edge(0)][:8], GOLD, 2.4)
     s.rod("0 0 0 -44", TIMBER_DARK, 2.4)
     s.shape(oval(0, -46, 2.8), GOLD, 1)

@@ -44,7 +44,7 @@ def fish_hut(s, stage):
     s.put(jetty, (28, 18), 100 + 12 * stage)
     s.put(catch, (100 + 10 * stage, 44 + 5 * stage))
     s.put(props.rack, (-84, 20), 70 + 6 * stage, 48, props.fish, 4 + stage // 2, scale=1.1)
-    s.put(moored_boat, (52, 104), stage, scale=0.8 + 0.1 * stage)
+    s.put(moored_boat, (56 + 5 * stage, 106 + 7 * stage), stage, scale=0.8 + 0.1 * stage)
 
 
 def pictures():

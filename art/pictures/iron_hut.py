@@ -16,7 +16,7 @@ def furnace(s, stage):
     flank = traced(f"36 0 Q 38 -40 21 -58 Q 14 -68 14 {-height}")
     body = arc(0, 0, 36, 16, 0, 180) + [(-x, y) for x, y in flank] + flank[::-1]
     material = timber.masonry if stage else timber.plain
-    timber.wall(s, body, material, (CLAY, timber.STONE, "#b9694c")[stage])
+    timber.wall(s, body, material, (CLAY, "#dcb27c", "#b9694c")[stage])
     with s.clipped(body):
         s.haze(42, -height / 3, 44, height * 1.2, SHADE, 0.6)
         s.haze(-30, -40, 24, 60, "#fff3c0", 0.3)
@@ -61,7 +61,8 @@ def ingots(s, rows):
     timber.block_shadow(s, (26, rows * 10, 10))
     for row in range(rows):
         for place in range(rows - row):
-            s.put(timber.block, (0, (place + (row - rows) / 2) * 10, row * 6), (24, 8, 6), "#9fb2c6")
+            y = (place + (row - rows) / 2) * 10
+            s.put(timber.block, (0, y, row * 6), (24, 8, 6), "#9fb2c6")
 
 
 def ore_heap(s):
@@ -74,11 +75,11 @@ def iron_hut(s, stage):
     s.put(houses.house, (52, -28), plan, mirrored=True)
     s.put(ore_heap, (-118, 14))
     s.put(furnace, (-62, 8), stage)
-    s.put(bellows, (-14, 28))
+    s.put(bellows, (-14, 22))
     if stage:
         s.put(props.tub, (122, 22), 13, 14, "#5fb0c4")
     s.put(ingots, (92, 48), 2 + min(stage, 1))
-    s.put(anvil, (28, 68), scale=1 + 0.08 * stage)
+    s.put(anvil, (26, 76), scale=1 + 0.08 * stage)
     if stage == 2:
         s.put(ingots, (-40, 66), 2)
 

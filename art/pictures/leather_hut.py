@@ -1,16 +1,15 @@
 """The tannery: hides laced into frames, and vats of bark liquor."""
 
 from kit import houses, props, timber
-from kit.outlines import blob, traced
-from kit.palette import TIMBER, lit
+from kit.outlines import blob, symmetric, traced
+from kit.palette import BANNER, TIMBER, lit
 from kit.sketch import dusky, stages
 
 HIDES = ("#dd9a52", "#f1dcb4", "#a85c34")
-OCHRE = "#d17a2c"
-HALF_HIDE = traced(
-    "0 -27 5 -26 Q 8 -17 20 -24 22 -18 Q 12 -10 14 0 Q 13 10 22 18 19 24 Q 9 16 3 23 0 28"
+OCHRE = "#df8a28"
+HIDE = symmetric(
+    traced("0 -27 5 -26 Q 8 -17 20 -24 22 -18 Q 12 -10 14 0 Q 13 10 22 18 19 24 Q 9 16 3 23 0 28")
 )
-HIDE = HALF_HIDE + [(-x, y) for x, y in reversed(HALF_HIDE)]
 
 
 def stretched_hide(s, colour):
@@ -41,14 +40,14 @@ def hide_stack(s):
 def leather_hut(s, stage):
     s.put(houses.home, (-34, -34), houses.cottage(stage, shingles=OCHRE))
     if stage:
-        s.put(stretched_hide, (76, -8), HIDES[1], mirrored=True)
-    if stage == 2:
-        s.put(vat, (-128, 22), "#b8402f", scale=0.85)
+        s.put(stretched_hide, (74, -16), HIDES[1], mirrored=True)
     s.put(stretched_hide, (112, 40) if stage else (84, 20), HIDES[2], mirrored=True)
-    s.put(stretched_hide, (-76, 54), HIDES[0], scale=1.08)
-    s.put(vat, (38, 56), "#8a4a22")
+    s.put(stretched_hide, (-92, 56), HIDES[0], scale=1.08)
+    s.put(vat, (34, 52), "#8a4a22")
     if stage:
-        s.put(hide_stack, (-12, 76))
+        s.put(hide_stack, (-22, 68))
+    if stage == 2:
+        s.put(vat, (66, 74), BANNER, scale=0.8)
 
 
 def pictures():

@@ -24,12 +24,12 @@ def pen(s, stage):
         project((x, y, 0)) for x, y in ((-38, -40), (42, -40), (42, 40), (-38, 40))
     )
     with s.on_floor():
-        s.wash(blob(s.rng, 2, 0, 64, 31), "#86603c")
+        s.wash([back, right, front, left], "#96704a")
         s.wash(blob(s.rng, 10, 4, 30, 12), "#6a4a30")
     timber.fence(s, [left, back, right])
-    herd = (((-22, -2), False), ((26, 4), True), ((0, 22), False))
+    herd = (((-6, -9), False), ((-26, 13), True), ((24, 14), False))
     for i, (point, mirrored) in enumerate(herd[: 2 + min(stage, 1)]):
-        s.put(nature.pig, point, scale=(1.15, 1.1, 0.5 + 0.15 * stage)[i], mirrored=mirrored)
+        s.put(nature.pig, point, scale=(1.1, 1.05, 0.55 + 0.15 * stage)[i], mirrored=mirrored)
     for corner in (left, right):
         timber.fence(s, [corner, front], 15)
 
@@ -38,22 +38,15 @@ def smokehouse(s, stage):
     walls = (timber.logs if stage == 1 else timber.staves, TARRED)
     plan = houses.House(stage, 56 + 9 * stage, 54 + 5 * stage, 46 + 7 * stage, PLUM, walls, 1.4, 2)
     houses.house(s, plan)
-    with s.at(plan.roof(0.5, 0.1)):
-        s.put(timber.block, (2, 4), (20, 18, 20), TARRED, timber.logs)
-        vent = houses.House(stage, 16, 14, 18, PLUM, sag=0)
-        s.shape(vent.slope(side=-1), "#3a2620")
-        houses.roof(s, vent)
-        s.mark("smoke", (8, -22))
+    houses.louvre(s, plan)
 
 
 def meat_hut(s, stage):
     s.put(smokehouse, (-8, -36), stage)
-    if stage:
-        s.put(props.barrel, (-84, -22))
-    if stage == 2:
-        s.put(props.barrel, (-104, -12))
-    s.put(pen, (72, 34), stage)
-    s.put(props.rack, (-74, 42), 62 + 14 * stage, 54, ham, 2 + stage, scale=1.1)
+    for point in ((72, -34), (92, -24))[:stage]:
+        s.put(props.barrel, point)
+    s.put(pen, (70, 38), stage)
+    s.put(props.rack, (-76, 48), 62 + 14 * stage, 54, ham, 2 + stage, scale=1.1)
 
 
 def pictures():

@@ -1,14 +1,17 @@
 """Raiders, the tower's archer and the settlers, frame by frame."""
 
+import functools
+
 from kit import figures
 from kit.figures import Look
-from kit.palette import BANNER, GOLD
+from kit.palette import BANNER, GOLD, INK
 from kit.sketch import Sketch
 
+fierce = functools.partial(Look, fierce=True)
 RAIDERS = (
-    Look("#a8322a", "#d9782c", figures.horned_helmet, "#a9b4c0", beard=9, shield="#3a3440", fierce=True),
-    Look("#4a4458", "#33262a", figures.wolf_hood, "#8f929c", beard=4, cloak="#787b86", fierce=True),
-    Look("#6e3a6c", "#f0d27a", figures.helmet, "#7d8794", beard=13, shield=BANNER, cloak="#33262a", fierce=True),
+    fierce("#a8322a", "#d9782c", figures.horned_helmet, "#a9b4c0", beard=9, shield="#3a3440"),
+    fierce("#4a4458", "#5a3626", figures.wolf_hood, "#8f929c", beard=4, cloak="#787b86"),
+    fierce("#6e3a6c", "#f0d27a", figures.helmet, "#7d8794", beard=13, shield=BANNER, cloak=INK),
 )
 DEFENDER = Look("#3778a3", "#e8bc58", figures.helmet, "#cdd6de", beard=3, shield=GOLD)
 RAIDER_FRAME = (-60, -106, 46, 14)
@@ -35,7 +38,7 @@ def shoot(look):
 
 
 def lowered_bow(s):
-    s.put(figures.bow, (0, 0), turn=40)
+    s.put(figures.bow, (0, 0), scale=0.9, turn=62)
 
 
 def pictures():

@@ -5,7 +5,7 @@ from kit.outlines import arc, oval
 from kit.palette import INK, TIMBER
 from kit.sketch import stages
 
-FRESH_STONE = "#cfd0cc"
+FRESH_STONE = "#e2ded0"
 SLATE = "#5a7697"
 
 
@@ -17,11 +17,12 @@ def ashlar(s, size=(22, 20, 17)):
 
 
 def quarry_face(s, stage):
-    for point, radius, height in (((-22, -22), 36, 74), ((24, -18), 40, 92), ((58, 4), 28, 58)):
-        s.put(nature.crag, point, radius, height + 9 * stage)
-    for x, y, layers in ((-4, -10, 3), (-4, 14, 3), (20, -10, 2), (-4, 38, 1), (20, 14, 1)):
+    s.put(nature.spire, (-26, -20), 36, 70 + 12 * stage)
+    s.put(nature.crag, (22, -14), 52, 84 + 12 * stage)
+    for x, y, layers in ((-12, -10, 2), (-12, 14, 2), (12, -10, 1), (-12, 38, 1), (12, 14, 1)):
         for layer in range(layers):
-            s.put(timber.block, (x + 12, y, layer * 20), (24, 24, 20), s.varied(FRESH_STONE))
+            ledge = s.varied(nature.ROCK)
+            s.put(timber.block, (x + 12, y + 8, layer * 20), (24, 24, 20), ledge)
 
 
 def treadwheel(s):
@@ -36,12 +37,12 @@ def treadwheel(s):
 
 def crane(s, stage):
     height = 92 + 16 * stage
-    tip = (-70, -height - 12)
+    tip = (-58, -height - 12)
     for foot in ((-20, 4), (22, 2)):
         s.rod([foot, (0, -40)], TIMBER, 4)
     timber.post(s, (0, 4), height, 7)
     s.line([(24, 2), (20, 22 - height), (0, 4 - height), tip], INK, 1.3)
-    s.rod([(0, -height * 0.45), (-40, -height)], TIMBER, 3.6)
+    s.rod([(0, -height * 0.45), (-34, -height)], TIMBER, 3.6)
     s.rod([(22, 22 - height), tip], timber.PALE_WOOD, 5.5)
     with s.at(tip):
         s.rod("0 0 0 34", timber.ROPE, 1.2)
@@ -64,12 +65,11 @@ def stone_hut(s, stage):
     plan = houses.cottage(stage, length=54 + 9 * stage, walls=walls, shingles=SLATE)
     s.put(houses.home, (-78, -4), plan, scale=0.92)
     s.put(crane, (112, 30), stage)
-    for point in ((18, 52, 0), (44, 52, 0), (44, 76, 0), (31, 52, 17), (70, 52, 0))[: 2 + stage]:
-        x, y, z = point
-        s.put(ashlar, (x + 22, y + 8, z))
-    for point, radius in (((-62, 58), 13), ((-44, 68), 8), ((-82, 56), 6), ((62, 62), 8)):
+    for point in ((52, 54, 0), (78, 54, 0), (65, 54, 17), (72, 80, 0))[: 2 + stage]:
+        s.put(ashlar, point)
+    for point, radius in (((-70, 62), 12), ((-52, 70), 8), ((-92, 64), 6), ((62, 62), 8)):
         s.put(nature.rock, point, radius, FRESH_STONE)
-    s.put(pickaxe, (-62, 50))
+    s.put(pickaxe, (-76, 60), turn=-28)
 
 
 def pictures():

@@ -37,7 +37,8 @@ def shaft(s, stage, top):
         trestle(s, 0, top)
     elif stage == 1:
         timber.block(s, (60, 60, 56), "#c58a50", timber.logs)
-        trestle(s, 56, top)
+        s.put(timber.deck, (0, 0, 58), 66, 66, TIMBER)
+        trestle(s, 58, top)
     else:
         timber.block(s, (64, 64, 81), timber.STONE, timber.masonry)
         s.put(timber.block, (0, 0, 81), (54, 54, top - 81), "#c0834a", timber.staves)
@@ -49,10 +50,18 @@ def shaft(s, stage, top):
             houses.doorway(s, 10, 32)
 
 
+def railing(s, *corners):
+    for corner in corners:
+        s.rod([(*corner, 0), (*corner, 19)], TIMBER, 3.6)
+    s.rod([(*corner, 16) for corner in corners], timber.PALE_WOOD, 3)
+
+
 def lookout(s, stage):
     for y in (-HALF, HALF):
-        s.rod([(HALF, y, -30), (HALF + 30, y, -4)], TIMBER, 4)
-    s.put(timber.deck, (14, 0, 0), 92, 62)
+        s.rod([(HALF + 2, y, -48), (HALF + 28, y, -8)], timber.BARK, 4.5)
+    s.put(timber.block, (12, 0, -9), (88, 60, 7), TIMBER, timber.logs)
+    s.put(timber.deck, (12, 0, 0), 92, 64)
+    railing(s, (14, -29), (55, -29), (55, -6))
     plan = houses.House(stage, 44, 54, 50, sag=2)
 
     def parapet(s):
@@ -67,7 +76,7 @@ def lookout(s, stage):
         s.mark("glow", (0, 0, 28))
         with s.plane((0, 28, 10), timber.ALONG_X):
             timber.shield_row(s, -10, 10 * stage, 0)
-    s.mark("archer", (44, -4, 0))
+    s.mark("archer", (44, 6, 0))
 
 
 def target(s):

@@ -4,6 +4,8 @@ from kit import houses, nature, props, timber
 from kit.palette import TIMBER
 from kit.sketch import stages
 
+CEDAR = "#9c5a30"
+
 
 def sawhorse(s):
     timber.block_shadow(s, (56, 14, 22))
@@ -36,13 +38,13 @@ def planks(s):
 
 def wood_hut(s, stage):
     if stage:
-        shed = houses.House(stage, 52, 44, 40, pitch=1.05, sag=2)
+        shed = houses.House(stage, 52, 44, 40, CEDAR, pitch=1.05, sag=2)
         s.put(houses.shelter, (88, -22), shed, lambda s: props.log_pile(s, 4, 50, 6))
-    plan = houses.cottage(stage, walls=(timber.logs, "#c58a50"))
+    plan = houses.cottage(stage, shingles=CEDAR, walls=(timber.logs, "#c58a50"))
     s.put(houses.home, (-30 - 6 * stage, -26), plan)
     if not stage:
         s.put(props.log_pile, (84, -6), 3, 50, 7.5)
-    s.put(props.log_pile, (-92, 34), 3 + stage // 2, 54 + 4 * stage, 7.5)
+    s.put(props.log_pile, (-90, 42), 3, 50 + 7 * stage, 7 + stage / 2)
     if stage == 2:
         s.put(planks, (116, 30), mirrored=True)
     s.put(sawhorse, (58, 50))
