@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -12,7 +13,7 @@ namespace yarl {
 
 namespace detail {
 struct Listener {
-  bool listening = true;
+  std::atomic<bool> listening = true;
 };
 }  // namespace detail
 
@@ -67,7 +68,7 @@ class Event {
   }
 
   bool HasSubscribers() const {
-    return std::ranges::any_of(slots_, [](const auto& slot) { return slot->listening; });
+    return std::ranges::any_of(slots_, [](const auto& slot) { return slot->listening.load(); });
   }
 
   /// Ends every subscription.

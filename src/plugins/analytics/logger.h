@@ -1,0 +1,9 @@
+#pragma once
+
+#include "plugins/logging/zr_logger.h"
+
+namespace yarl::Tallyra {
+
+inline const auto zrLogger = ZRLogging::ZRLogger::GetInstance("Tallyra: ");
+
+}  // namespace yarl::Tallyra
