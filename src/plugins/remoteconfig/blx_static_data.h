@@ -17,7 +17,7 @@ class BLXStaticData {
   static constexpr std::string_view kError = "error";
   static constexpr std::string_view url_ovt = "/api/v1/get-config";
 
-  /// Seconds allowed for a request, and for reading a packaged file.
+  /// Seconds allowed for a request.
   static inline PerRun<float> url_timeOut{10.f};
   static inline PerRun<bool> one_call;
   static inline PerRun<std::vector<std::string>> listProvider;

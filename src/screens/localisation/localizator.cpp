@@ -5,6 +5,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/stores.h"
+#include "engine/system/language_code.h"
 #include "engine/system/screen.h"
 #include "screens/widgets/undestroyable_light.h"
 #include "settlement/balance/words.h"
@@ -17,31 +18,6 @@ constexpr std::string_view kDebugLanguageKey = "debugLanguageS";
 PerRun<KeptByName> Undestoyable;
 PerRun<Ref<Localizator>> instance;
 PerRun<std::string> debugLanguage;
-
-std::string_view CodeOf(SystemLanguage language) {
-  using enum SystemLanguage;
-  switch (language) {
-    case Chinese:
-    case ChineseSimplified:
-    case ChineseTraditional: return "ZH";
-    case Danish: return "DA";
-    case English: return "EN";
-    case Faroese: return "FO";
-    case French: return "FR";
-    case German: return "DE";
-    case Italian: return "IT";
-    case Japanese: return "JA";
-    case Korean: return "KO";
-    case Norwegian: return "NB";
-    case Polish: return "PL";
-    case Portuguese: return "PT";
-    case Russian: return "RU";
-    case Spanish: return "ES";
-    case Turkish: return "TR";
-    case Unknown: break;
-  }
-  return "XX";
-}
 
 }  // namespace
 
@@ -76,7 +52,7 @@ void Localizator::Init() {
   initialising_ = false;
 }
 
-void Localizator::SetLanguage(SystemLanguage language) { SetLanguage(CodeOf(language)); }
+void Localizator::SetLanguage(SystemLanguage language) { SetLanguage(LanguageCode(language)); }
 
 void Localizator::SetLanguage(std::string_view code) {
   if (!LanguageParser_) Init();
@@ -95,7 +71,7 @@ const std::string& Localizator::CurrentLanguage() const {
 }
 
 std::string Localizator::GetLanguage(bool device, SystemLanguage language) const {
-  return GetLanguage(CodeOf(device ? ThisDevice().language : language));
+  return GetLanguage(LanguageCode(device ? ThisDevice().language : language));
 }
 
 std::string Localizator::GetLanguage(std::string_view code) const {

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/core/json_fwd.h"
+#include "engine/ports/device.h"
+#include "plugins/offers/interstitial_data.h"
+
+// What the remote configuration says about the look of an offer. Captions come from a server, so
+// their text elements leave markup off.
+namespace yarl::Kitwork::InterstitialManager {
+
+namespace OfferButtonTextParser {
+
+using Captions = std::map<std::string, std::string, std::less<>>;
+
+inline constexpr std::array<std::string_view, 10> Keys{"EN", "DE", "IT", "ES", "PT",
+                                                       "FR", "ZH", "JA", "RU", "KO"};
+
+Captions ParseJsonToDictionary(const Json& jsonButtonText);
+/// The caption in that language, else in English, else empty.
+std::string CurrentButtonText(const Captions& buttonText, std::string_view key);
+std::string CurrentButtonText(const Captions& buttonText, SystemLanguage systemLanguage);
+/// From the stored configuration.
+std::string CurrentButtonText(const InterstitialData& interstitialData,
+                              SystemLanguage systemLanguage);
+
+}  // namespace OfferButtonTextParser
+
+/// Captions an offer's button once, from the stored configuration.
+class OfferButtonText : public Component {
+ public:
+  const InterstitialData* interstitialData = nullptr;
+
+ private:
+  void OnCreate() override;
+};
+
+/// Asks the service for its text each time it is enabled.
+class OvtButtonText : public Component {
+ public:
+  std::string id;
+  /// Shown when the service has no text in the device's language.
+  std::string defaultText;
+
+ private:
+  void OnEnable() override;
+};
+
+enum class CrossPosition { TopLeft = 0, TopRight = 1, BottomLeft = 2, BottomRight = 3 };
+
+/// Switches its cross off unless the service puts the window's cross in this corner.
+class CrossParser : public Component {
+ public:
+  CrossPosition crossPosition = CrossPosition::TopLeft;
+  const InterstitialWindow* interstitialWindow = nullptr;
+
+ private:
+  void OnEnable() override;
+};
+
+}  // namespace yarl::Kitwork::InterstitialManager

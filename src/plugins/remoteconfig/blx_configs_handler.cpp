@@ -1,0 +1,131 @@
+#include "plugins/remoteconfig/blx_configs_handler.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/storage/stores.h"
+#include "engine/system/http.h"
+#include "plugins/analytics/event_manager.h"
+#include "plugins/remoteconfig/blx_static_data.h"
+#include "plugins/remoteconfig/config_values.h"
+
+namespace yarl::BLXconfigsHandler {
+namespace {
+
+struct State {
+  std::string mod = BLXStaticData::GetMod();
+  std::string UID = BLXStaticData::GetUniqueID();
+  std::string postRequestResult;
+  Json jsonNode;
+};
+PerRun<State> state;
+
+std::string ToAscii(std::string_view text) {
+  std::string bytes;
+  for (const char16_t unit : ToUtf16(text)) bytes += unit < 128 ? static_cast<char>(unit) : '?';
+  return bytes;
+}
+
+HttpRequest MakeRequest() {
+  const std::string body =
+      fmt::format(R"({{"mode": {},"uid": {}, "configs":{}}})", WriteJson(state->mod),
+                  WriteJson(state->UID), *BLXStaticData::options_ovt);
+  return {.method = "POST",
+          .url = *BLXStaticData::main_ovt_domain + std::string(BLXStaticData::url_ovt),
+          .body = ToAscii(body),
+          // The service has always been sent this name, odd as it is.
+          .headers = {{"Content%20Type", "application/json"}},
+          .timeLimit = BLXStaticData::TimeLimit()};
+}
+
+std::string ChooseConfig() {
+  std::string reply = GetConfigs();
+  if (reply != BLXStaticData::kError) return reply;
+  if (Preferences::HasKey(kStoredConfigKey)) return Preferences::GetString(kStoredConfigKey);
+  return BLXStaticData::ReadPackagedFile(kPackagedConfigFile);
+}
+
+/// Providers and the document's members are paired by position, not by name.
+StringMap ProviderVersions(const Json& document) {
+  StringMap versions;
+  auto member = document.is_object() ? document.begin() : document.end();
+  for (const std::string& provider : *BLXStaticData::listProvider) {
+    const std::string version =
+        member == document.end() ? "" : ConfigValue::AsText(Member(*member++, "version"));
+    const bool repeated = std::ranges::count(versions, provider, &StringMap::value_type::first) > 0;
+    if (!provider.empty() && !repeated) versions.emplace_back(provider, version);
+  }
+  return versions;
+}
+
+const Json& Required(const Json& document, std::string_view provider, std::string_view param) {
+  const Json& value = Member(document, provider, "config", param);
+  if (value.is_null()) Log::Error(fmt::format("Не Найден \"{}\" параметр", param));
+  return value;
+}
+
+}  // namespace
+
+std::string GetConfigs() {
+  BLXStaticData::parse_app_config();
+  const HttpRequest request = MakeRequest();
+  const std::string failure(BLXStaticData::kError);
+  if (*BLXStaticData::main_ovt_domain == failure) return failure;
+  const HttpReply reply = Http::Fetch(request);
+  if (reply.timedOut) {
+    Log::Info("timeOut превышен");
+    return failure;
+  }
+  state->postRequestResult = reply.body;
+  return reply.error.empty() ? reply.body : failure;
+}
+
+void BLXConfigs() {
+  if (*BLXStaticData::one_call) return;
+  if (BLXStaticData::UpdateVersionApp()) Preferences::DeleteKey(kStoredConfigKey);
+  const std::string config = ChooseConfig();
+  Preferences::SetString(kStoredConfigKey, config);
+  Preferences::Save();
+  state->jsonNode = ConfigValue::Parse(config);
+  const Tallyra::DataMap versions = Tallyra::MakeData(ProviderVersions(state->jsonNode));
+  // A provider that bears a reserved name must not cost the game its configuration.
+  Guarded([&] {
+    Tallyra::EventManager::LogEvent("init balancer", versions);
+    Tallyra::EventManager::SetCustomData(versions);
+  });
+  *BLXStaticData::one_call = true;
+}
+
+const std::string& postRequestResult() { return state->postRequestResult; }
+
+std::string GetParamToString(std::string_view provider, std::string_view param) {
+  return WriteJson(Member(state->jsonNode, provider, "config", param));
+}
+
+int GetParamToInt(std::string_view provider, std::string_view param) {
+  const Json stored = ConfigValue::Parse(Preferences::GetString(kStoredConfigKey));
+  return ConfigValue::AsInt(Required(stored, provider, param));
+}
+
+float GetParamFloat(std::string_view provider, std::string_view param) {
+  return ConfigValue::AsFloat(Required(state->jsonNode, provider, param));
+}
+
+bool GetParamBool(std::string_view provider, std::string_view param) {
+  return ConfigValue::AsBool(Required(state->jsonNode, provider, param));
+}
+
+std::optional<Json> GetParamObject(std::string_view provider, std::string_view param) {
+  const Json& value = Required(state->jsonNode, provider, param);
+  if (value.is_null()) return Json("");
+  return value.is_object() ? std::make_optional(value) : std::nullopt;
+}
+
+std::optional<Json> GetParamJSONArray(std::string_view provider, std::string_view param) {
+  const Json& value = Required(state->jsonNode, provider, param);
+  if (value.is_null()) return Json::array();
+  return value.is_array() ? std::make_optional(value) : std::nullopt;
+}
+
+}  // namespace yarl::BLXconfigsHandler

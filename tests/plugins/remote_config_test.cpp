@@ -1,0 +1,135 @@
+#include "engine/core/json.h"
+#include "engine/storage/stores.h"
+#include "platform/curl/curl_http_client.h"
+#include "plugins/analytics/event_manager.h"
+#include "plugins/config/zr_parse_json_config.h"
+#include "plugins/remoteconfig/blx_configs_handler.h"
+#include "plugins/remoteconfig/blx_static_data.h"
+#include "support/app_test.h"
+#include "support/fake_native.h"
+#include "support/loopback_server.h"
+
+namespace yarl {
+namespace {
+
+using namespace BLXconfigsHandler;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class RemoteConfigTest : public AppTest {
+ public:
+  RemoteConfigTest() {
+    std::string domain = server.Url();
+    domain.pop_back();
+    data.Write("app_config.json", R"({"ovt": {"reserve_ovt_domain": "x", "main_ovt_domain": ")" +
+                                      domain + R"(", "options": [
+                 {"provider": "offers", "note": "é😀"}, {"provider": "prices"}]}})");
+    data.Write("default_storage_config.json", "packaged");
+  }
+
+  void Start() {
+    Launch();
+    AddObject().Add<ZRConfigsParser::ZRParseJsonConfig>();
+    Step(2);
+  }
+  std::string AdoptOnLaunch(LoopbackServer::Reply reply) {
+    server.AnswerWith(std::move(reply));
+    Start();
+    BLXConfigs();
+    return Preferences::GetString("default_storage_configs");
+  }
+
+  LoopbackServer server;
+
+ private:
+  void FillPorts(Ports& ports) override {
+    ports.http = std::make_unique<CurlHttpClient>();
+    FakeNative::Install(ports);
+  }
+};
+
+TEST_F(RemoteConfigTest, SendsTheExactRequestWithALastingIdentifier) {
+  Start();
+  GetConfigs();
+  const std::string uid = Preferences::GetString("uniqueID");
+  EXPECT_THAT(uid, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+  Start();
+  GetConfigs();
+  ASSERT_EQ(server.Requests().size(), 2U);
+  const auto request = server.Requests().back();
+  EXPECT_EQ(request.method + " " + request.target, "POST /api/v1/get-config");
+  EXPECT_EQ(request.body, R"({"mode": "live","uid": ")" + uid +
+                              R"(", "configs":[{"provider":"offers","note":"???"},)"
+                              R"({"provider":"prices"}]})");
+  EXPECT_THAT(request.headers, ElementsAre(testing::Pair("Content%20Type", "application/json"),
+                                           testing::Key("Content-Length"), testing::Key("Host")));
+}
+
+TEST_F(RemoteConfigTest, PrefersReplyThenCacheThenPackagedDefault) {
+  const LoopbackServer::Reply failure{500, "oops"};
+  EXPECT_EQ(AdoptOnLaunch(failure), "packaged");
+  EXPECT_EQ(AdoptOnLaunch({200, "reply"}), "reply");
+  EXPECT_EQ(AdoptOnLaunch(failure), "reply");
+  BLXConfigs();
+  EXPECT_EQ(server.Requests().size(), 3U);
+  settings.version = "2.0";
+  EXPECT_EQ(AdoptOnLaunch(failure), "packaged");
+}
+
+TEST_F(RemoteConfigTest, GivesUpOnASilentServer) {
+  server.AnswerWith({.delivery = LoopbackServer::Delivery::never});
+  Start();
+  EXPECT_EQ(BLXStaticData::TimeLimit(), std::chrono::seconds(10));
+  *BLXStaticData::url_timeOut = 0.2f;
+  EXPECT_EQ(GetConfigs(), "error");
+  EXPECT_THAT(TakeLog(LogType::Log), Contains("timeOut превышен"));
+}
+
+TEST_F(RemoteConfigTest, FailsWithoutADomain) {
+  data.Write("app_config.json", "[1");
+  Start();
+  EXPECT_EQ(GetConfigs(), "error");
+  EXPECT_THAT(TakeLog(LogType::Error),
+              ElementsAre("reserve_ovt_domain не найден", "main_ovt_domain не найден"));
+}
+
+TEST_F(RemoteConfigTest, ReportsVersionsPairedByPosition) {
+  AdoptOnLaunch({200, R"({"first": {"version": "7"}})"});
+  AddObject().Add<Tallyra::EventManager>();
+  Step(2);
+  EXPECT_THAT(FakeNative::Current().TakeCalls(),
+              Contains(testing::AllOf(HasSubstr("init balancer"), HasSubstr("offers=7"))));
+}
+
+TEST_F(RemoteConfigTest, ReadsParametersOfEveryType) {
+  AdoptOnLaunch({200, R"({"p": {"config": {"n": -2.9, "s": "3.5", "f": "FALSE", "e": "", "z": 0,
+                                           "o": {"a": 1}, "a": [1], "big": 1e300, "null": null}}})"});
+  struct Case {
+    const char* name;
+    int number;
+    bool flag;
+    const char* text;
+  };
+  for (const auto& [name, number, flag, text] :
+       {Case{"n", -2, true, "-2.9"}, Case{"s", 3, true, R"("3.5")"},
+        Case{"f", 0, false, R"("FALSE")"}, Case{"e", 0, false, R"("")"}, Case{"z", 0, true, "0"},
+        Case{"o", 0, false, R"({"a":1})"}, Case{"a", 0, false, "[1]"},
+        Case{"big", 2147483647, true, "1e+300"}}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(GetParamToInt("p", name), number);
+    EXPECT_EQ(GetParamBool("p", name), flag);
+    EXPECT_EQ(GetParamToString("p", name), text);
+    EXPECT_EQ(GetParamObject("p", name).has_value(), name == std::string("o"));
+    EXPECT_EQ(GetParamJSONArray("p", name).has_value(), name == std::string("a"));
+  }
+  EXPECT_EQ(GetParamFloat("p", "s"), 3.5f);
+  EXPECT_EQ(GetParamToString("p", "absent"), "null");
+  EXPECT_THAT(TakeLog(LogType::Error), IsEmpty());
+  EXPECT_EQ(WriteJson(GetParamJSONArray("p", "null").value()), "[]");
+  EXPECT_THAT(TakeLog(LogType::Error), ElementsAre("Не Найден \"null\" параметр"));
+}
+
+}  // namespace
+}  // namespace yarl
