@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/object.h"
+
+namespace yarl {
+
+class Control;
+
+/// While the tutorial runs, silences every control of the scene but the one that the arrow asks
+/// for, and between steps that one too. No tap can then spend what a later step needs, or close the
+/// window it plays in. The controls look as usual. It stands on the tutorial's window.
+class TutorialGate : public Component {
+ private:
+  void OnFrame() override;
+  void OnDisable() override { Release(); }
+  Control* WantedControl() const;
+  void Silence(const Object& top);
+  void Release();
+
+  Ref<Control> wanted_;
+  std::vector<Ref<Control>> silenced_;
+};
+
+}  // namespace yarl
