@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
+#include "scenes/kit/theme.h"
+#include "screens/widgets/custom_button.h"
+
+/// The builders that every scene and window is put together from.
+namespace yarl::kit {
+
+inline constexpr Vec2 kTopLeft{0, 1};
+inline constexpr Vec2 kTop{0.5f, 1};
+inline constexpr Vec2 kTopRight{1, 1};
+inline constexpr Vec2 kLeft{0, 0.5f};
+inline constexpr Vec2 kCentre{0.5f, 0.5f};
+inline constexpr Vec2 kRight{1, 0.5f};
+inline constexpr Vec2 kBottomLeft{0, 0};
+inline constexpr Vec2 kBottom{0.5f, 0};
+inline constexpr Vec2 kBottomRight{1, 0};
+
+/// A rectangle whose centre is at `offset` from an anchor of its parent.
+Transform At(Vec2 anchor, Vec2 offset, Vec2 size = {});
+/// A rectangle in the middle of its parent, or wherever a layout group puts it.
+Transform Sized(Vec2 size);
+/// A rectangle that follows its parent's edges.
+Transform Inside(Insets margins = {});
+
+Object& Box(Object& parent, std::string name, const Transform& place = Inside());
+/// A screen canvas for the reference size.
+Object& Screen(Object& parent, std::string name, int sortOrder);
+
+/// Without a size, the picture takes its own size and pivot. With one, it keeps its proportions.
+Image& Picture(Object& parent, std::string_view picture, const Transform& place = {});
+/// A sliced picture.
+Image& Panel(Object& parent, std::string name, std::string_view picture, const Transform& place);
+Text& Label(Object& parent, std::string name, const theme::Type& type, const Transform& place);
+
+LayoutGroup& Row(Object& parent, std::string name, float spacing, const Transform& place);
+LayoutGroup& Column(Object& parent, std::string name, float spacing, const Transform& place);
+
+/// A timber disc with an icon.
+CustomButton& RoundButton(Object& parent, std::string name, std::string_view icon,
+                          const Transform& place);
+
+}  // namespace yarl::kit
