@@ -19,7 +19,7 @@ class GameSceneManager : public Component {
  public:
   static constexpr std::string_view LOADING_SCENE_NAME = "loading";
   /// Real seconds at the start of play in which no interstitial shows.
-  static constexpr float TIME_TO_SHOW_START_OFFER = 60;
+  static constexpr int TIME_TO_SHOW_START_OFFER = 60;
 
   /// Play has started. Raised once in a scene.
   static inline PerRun<Event<>> onInit;
