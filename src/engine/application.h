@@ -23,6 +23,8 @@ struct LaunchSettings {
   std::vector<SceneDefinition> scenes;
   std::string version;
   std::string saveCodeword;
+  /// The root of the leaderboard database, ending in "/".
+  std::string leaderboardUrl;
   std::uint64_t seed = 0;
   bool verbose = false;
   /// A build made for debugging.

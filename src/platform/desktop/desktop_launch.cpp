@@ -1,0 +1,59 @@
+#include "platform/desktop/desktop_launch.h"
+
+#include <csignal>
+
+#include "platform/curl/curl_http_client.h"
+#include "platform/desktop/build_settings.h"
+#include "platform/desktop/local_services.h"
+
+namespace yarl {
+namespace {
+
+// No name under ".invalid" ever resolves, so nothing meant for this board can leave the machine.
+constexpr const char* kLocalBoardUrl = "https://leaderboard.invalid/";
+
+std::string LeaderboardRoot(const Options& options) {
+  const std::string& url = options.leaderboardUrl;
+  if (url.empty()) return kLocalBoardUrl;
+  return url.ends_with('/') ? url : url + '/';
+}
+
+std::vector<std::filesystem::path> DataFolders(const Options& options) {
+  std::vector<std::filesystem::path> folders{BuildSettings::kDataFolder,
+                                             BuildSettings::kAssetsFolder};
+  if (!options.data.empty()) folders.insert(folders.begin(), options.data);
+  return folders;
+}
+
+std::unique_ptr<HttpClient> MakeHttp(const Options& /*options*/) {
+  // A peer that hangs up is a failed request, not the end of the game.
+  std::signal(SIGPIPE, SIG_IGN);
+  auto services = std::make_unique<LocalServices>(std::make_unique<CurlHttpClient>());
+  return services;
+}
+
+}  // namespace
+
+LaunchSettings DesktopSettings(const Options& options, std::vector<SceneDefinition> scenes,
+                               std::uint64_t seed) {
+  // The application takes the lock for good. Trying it now spares a second copy its window.
+  const ProfileLock trial(options.profile);
+  return {.profile = options.profile,
+          .dataFolders = DataFolders(options),
+          .scenes = std::move(scenes),
+          .version = BuildSettings::kVersion,
+          .saveCodeword = BuildSettings::kSaveCodeword,
+          .leaderboardUrl = LeaderboardRoot(options),
+          .seed = seed,
+          .verbose = options.verbose,
+          .debugBuild = BuildSettings::kDebugBuild};
+}
+
+Ports DesktopPorts(const Options& options, std::unique_ptr<SdlDisplay> display) {
+  Ports ports;
+  ports.http = MakeHttp(options);
+  ports.display = std::move(display);
+  return ports;
+}
+
+}  // namespace yarl

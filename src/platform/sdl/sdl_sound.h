@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/ports/sound_device.h"
+
+namespace yarl {
+
+/// The machine's sound device, or the silent one where there is none. Short clips are decoded once
+/// and kept. Long ones are decoded as they play, and only one of those sounds at a time.
+std::unique_ptr<SoundDevice> OpenSoundDevice();
+
+}  // namespace yarl

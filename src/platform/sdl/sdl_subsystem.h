@@ -1,0 +1,24 @@
+#pragma once
+
+#include <stdexcept>
+
+#include <SDL.h>
+
+namespace yarl {
+
+/// Keeps one of SDL's subsystems running.
+class SdlSubsystem {
+ public:
+  /// Throws when it does not start.
+  explicit SdlSubsystem(Uint32 flag) : flag_(flag) {
+    if (SDL_InitSubSystem(flag) != 0) throw std::runtime_error(SDL_GetError());
+  }
+  SdlSubsystem(const SdlSubsystem&) = delete;
+  SdlSubsystem& operator=(const SdlSubsystem&) = delete;
+  ~SdlSubsystem() { SDL_QuitSubSystem(flag_); }
+
+ private:
+  Uint32 flag_;
+};
+
+}  // namespace yarl
