@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include <fmt/core.h>
 #include <physfs.h>
 
 #include "engine/application.h"
@@ -54,6 +55,39 @@ class SearchPath {
     for (char** name = list.get(); name && *name; ++name) names.emplace_back(*name);
     return names;
   }
+
+  /// Puts an archive ahead of the rest, with its files under `folder`.
+  void Mount(const std::filesystem::path& archive, const std::string& folder) {
+    if (PHYSFS_mount(archive.c_str(), folder.c_str(), 0) == 0) {
+      throw std::runtime_error("it is not a whole zip archive");
+    }
+  }
+  void Unmount(const std::filesystem::path& archive) { PHYSFS_unmount(archive.c_str()); }
+
+  /// Throws unless all that a folder lists is a plain folder or a readable file within it.
+  void Verify(const std::string& top) const {
+    for (std::vector<std::string> folders{top}; !folders.empty();) {
+      const std::string folder = std::move(folders.back());
+      folders.pop_back();
+      for (const auto& name : List(folder)) {
+        const std::string path = folder + '/' + name.native();
+        const PHYSFS_FileType type = name.empty() ? PHYSFS_FILETYPE_OTHER : TypeOf(path);
+        if (type == PHYSFS_FILETYPE_DIRECTORY) {
+          folders.push_back(path);
+        } else if (type != PHYSFS_FILETYPE_REGULAR || !Read(path)) {
+          throw std::runtime_error(fmt::format("its entry \"{}\" is damaged or leads outside it",
+                                               path.substr(top.size() + 1)));
+        }
+      }
+    }
+  }
+
+ private:
+  /// The library refuses to look at "..", at absolute paths and at drive letters.
+  static PHYSFS_FileType TypeOf(const std::string& path) {
+    PHYSFS_Stat facts{};
+    return PHYSFS_stat(path.c_str(), &facts) != 0 ? facts.filetype : PHYSFS_FILETYPE_OTHER;
+  }
 };
 PerRun<SearchPath> searchPath;
 
@@ -93,6 +127,22 @@ std::string Locate(std::string_view path) {
     if (std::error_code ignored; exists(folder / path, ignored)) return folder / path;
   }
   return settings.dataFolders.empty() ? path : settings.dataFolders.front() / path;
+}
+
+std::optional<std::string> Overlay(const std::filesystem::path& archive, std::string_view index) {
+  // It is looked over apart from the game's files, where it can shadow none of them.
+  const std::string quarantine = ".quarantine";
+  searchPath->Mount(archive, quarantine);
+  try {
+    searchPath->Verify(quarantine);
+  } catch (...) {
+    searchPath->Unmount(archive);
+    throw;
+  }
+  auto indexFile = searchPath->Read(fmt::format("{}/{}", quarantine, index));
+  searchPath->Unmount(archive);
+  searchPath->Mount(archive, "/");
+  return indexFile;
 }
 
 }  // namespace yarl::Resources

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,5 +22,10 @@ std::vector<std::string> TextNames(std::string_view folder);
 /// Where a file of the asset folder is, or would be: a path on disk or, where the assets are
 /// served rather than stored, an address with "://".
 std::string Locate(std::string_view path);
+
+/// Lays a zip archive over everything else for the rest of the run, and returns its file of the
+/// given name, if it has one. Throws, changing nothing, when the archive is damaged or names a path
+/// outside itself.
+std::optional<std::string> Overlay(const std::filesystem::path& archive, std::string_view index);
 
 }  // namespace yarl::Resources

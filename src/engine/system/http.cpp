@@ -1,11 +1,33 @@
 #include "engine/system/http.h"
 
 #include "engine/ports/ports.h"
+#include "engine/storage/files.h"
 
 namespace yarl::Http {
+namespace {
+
+HttpReply ReadFromDisk(std::string_view path, const HttpRequest& request) {
+  try {
+    HttpReply reply{.status = 200, .body = ReadFile(path)};
+    if (request.onChunk) request.onChunk(std::exchange(reply.body, {}));
+    return reply;
+  } catch (const std::system_error& failure) {
+    return {.error = failure.what()};
+  }
+}
+
+}  // namespace
 
 std::shared_ptr<const HttpTransfer> Send(HttpRequest request) {
   return Ports::Current().http->Send(std::move(request));
+}
+
+std::shared_ptr<const HttpTransfer> Retrieve(HttpRequest request) {
+  constexpr std::string_view kFileScheme = "file://";
+  std::string_view path = request.url;
+  if (path.starts_with(kFileScheme)) path.remove_prefix(kFileScheme.size());
+  if (path.find("://") != path.npos) return Send(std::move(request));
+  return std::make_shared<HttpTransfer>(1, ReadFromDisk(path, request));
 }
 
 Wait Done(const HttpTransfer& transfer) {

@@ -7,6 +7,8 @@ namespace yarl::Http {
 
 /// Starts a request that the frame loop carries on: `co_await Http::Done(*transfer)`.
 std::shared_ptr<const HttpTransfer> Send(HttpRequest request);
+/// Like `Send`, but a path or a "file://" address is read from disk, at once.
+std::shared_ptr<const HttpTransfer> Retrieve(HttpRequest request);
 Wait Done(const HttpTransfer& transfer);
 
 /// Holds up the frame until the reply comes or the request's time limit passes.
