@@ -24,9 +24,23 @@ function(add_font name file)
   configure_file(${FONT_${name}} ${ASSETS_DIR}/fonts/${name}.ttf COPYONLY)
 endfunction()
 
+# The log console reads its images as resources of raw bytes.
+function(add_console_image name)
+  set(drawing ${PROJECT_SOURCE_DIR}/art/console/${name}.svg)
+  set(image ${ASSETS_DIR}/Image/${name}.bytes)
+  add_custom_command(
+    OUTPUT ${image}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${ASSETS_DIR}/Image
+    COMMAND rsvg-convert --output ${image} ${drawing}
+    DEPENDS ${drawing})
+  target_sources(assets PRIVATE ${image})
+endfunction()
+
 add_custom_target(assets ALL)
 bake(pictures kit/*.py pictures/*.py)
 bake(sounds sounds/*.*)
 add_font(body Lato-Medium.ttf)
 add_font(bold Lato-Heavy.ttf)
 add_font(title Vollkorn-Bold.ttf)
+add_console_image(checkbox_false)
+add_console_image(checkbox_true)
