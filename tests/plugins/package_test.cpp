@@ -1,0 +1,191 @@
+#include <fmt/core.h>
+#include <zlib.h>
+
+#include "engine/storage/resources.h"
+#include "platform/curl/curl_http_client.h"
+#include "plugins/host/package_loader.h"
+#include "plugins/logging/zr_logger_console.h"
+#include "support/app_test.h"
+#include "support/loopback_server.h"
+
+namespace yarl::CustomCode {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+using Loader = CustomResourcesManagerAssetBundles;
+
+std::size_t Crc(const std::string& bytes) {
+  return crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+}
+
+std::string Bytes(std::size_t number, int count) {
+  std::string bytes;
+  for (; count > 0; --count, number >>= 8U) bytes += static_cast<char>(number & 255U);
+  return bytes;
+}
+
+/// An archive without compression, which takes names that an archiver would refuse.
+std::string Zip(const StringMap& files) {
+  std::string entries;
+  std::string directory;
+  for (const auto& [name, text] : files) {
+    const std::string facts = Bytes(20, 2) + Bytes(0, 8) + Bytes(Crc(text), 4) +
+                              Bytes(text.size(), 4) + Bytes(text.size(), 4) + Bytes(name.size(), 4);
+    directory += "PK\1\2" + Bytes(20, 2) + facts + Bytes(0, 10) + Bytes(entries.size(), 4) + name;
+    entries += "PK\3\4" + facts + name + text;
+  }
+  return entries + directory + "PK\5\6" + Bytes(0, 4) + Bytes(files.size(), 2) +
+         Bytes(files.size(), 2) + Bytes(directory.size(), 4) + Bytes(entries.size(), 4) +
+         Bytes(0, 2);
+}
+
+std::string Package(const std::string& greeting) {
+  return Zip(
+      {{"Words/greeting.txt", greeting}, {"scenes.txt", "Scenes/next\r\nScenes/far/other\n"}});
+}
+
+class PackageTest : public AppTest {
+ public:
+  PackageTest() {
+    settings.scenes = {{"first", [](Object&) {}}, {"next", [](Object&) {}}};
+    data.Write("Words/greeting.txt", "packaged");
+  }
+
+  void Ship(const std::string& package, int version, std::size_t checksum) const {
+    data.Write("AssetBundles/Linux/package", package);
+    data.Write(
+        "AssetBundles/Linux/info.json",
+        fmt::format(R"({{"size": 5000000, "version": "{}", "checksum": {}}})", version, checksum));
+  }
+
+  void StartLoader() {
+    Launch();
+    *ZRLogging::ZRLoggerConsole::customCodeEnable = true;
+    *Loader::nextSceneName = "next";
+    Object& host = AddObject();
+    host.KeepAcrossScenes();
+    host.Add<Loader>();
+  }
+
+  /// Launches, and answers with the resource that packages replace.
+  std::string GreetingAfterLoading() {
+    StartLoader();
+    Step(5);
+    EXPECT_EQ(Scenes::ActiveName(), "next");
+    EXPECT_FALSE(*Loader::Instance);
+    return Resources::Text("Words/greeting").value();
+  }
+
+  std::vector<fs::path> Cached() const {
+    std::error_code missing;
+    return {fs::directory_iterator(profile.path() / "packages", missing), {}};
+  }
+
+  static std::vector<std::string> ConsoleLines() {
+    std::vector<std::string> lines;
+    for (const auto& entry : *ZRLogging::ZRLoggerConsole::logs) lines.push_back(entry.message);
+    return lines;
+  }
+
+ private:
+  void FillPorts(Ports& ports) override { ports.http = std::make_unique<CurlHttpClient>(); }
+};
+
+TEST_F(PackageTest, APackageIsFetchedOnceForEachVersion) {
+  Ship(Package("three"), 3, Crc(Package("three")));
+  EXPECT_EQ(GreetingAfterLoading(), "three");
+  EXPECT_THAT(
+      ConsoleLines(),
+      ElementsAre("CustomResourceManager: AssetBundle size: 4.77 MB, version: 3",
+                  "CustomResourceManager: AssetBundle successfully cached: \n/next\n/other\n"));
+
+  fs::remove(data.path() / "AssetBundles/Linux/package");
+  EXPECT_EQ(GreetingAfterLoading(), "three");
+
+  Ship(Package("four"), 4, 0);
+  EXPECT_EQ(GreetingAfterLoading(), "four");
+  EXPECT_EQ(Cached().size(), 1U);
+  EXPECT_THAT(TakeLog(LogType::Error), IsEmpty());
+}
+
+TEST_F(PackageTest, ADamagedCachedCopyIsFetchedAgain) {
+  Ship(Package("new"), 1, 0);
+  GreetingAfterLoading();
+  fs::resize_file(Cached().at(0), 40);
+  EXPECT_EQ(GreetingAfterLoading(), "new");
+  EXPECT_THAT(TakeLog(LogType::Warning), ElementsAre(HasSubstr("cached copy is dropped")));
+}
+
+TEST_F(PackageTest, AnUnsoundPackageIsRefusedAndTheGameGoesOn) {
+  const std::string sound = Package("new");
+  const auto with = [](const std::string& name) {
+    return Zip({{"Words/greeting.txt", "new"}, {name, "x"}});
+  };
+  const std::tuple<std::string, std::size_t, std::string> cases[] = {
+      {sound, Crc(sound) + 1, "fails its checksum"},
+      {sound.substr(0, sound.size() - 30), 0, "not a whole zip archive"},
+      {"", 0, "not a whole zip archive"},
+      {with("../saveData.txt"), 0, "leads outside"},
+      {with("Words/../../saveData.txt"), 0, "leads outside"},
+      {with("/etc/passwd"), 0, "leads outside"},
+      {with("C:/boot.ini"), 0, "leads outside"},
+  };
+  for (const auto& [package, checksum, reason] : cases) {
+    Ship(package, 1, checksum);
+    EXPECT_EQ(GreetingAfterLoading(), "packaged");
+    EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr(reason)));
+    EXPECT_THAT(Cached(), IsEmpty());
+  }
+}
+
+TEST_F(PackageTest, AFaultyDescriptorLeavesTheDefaults) {
+  Ship(Zip({{"Words/greeting.txt", "new"}}), 0, 0);
+  data.Write("AssetBundles/Linux/info.json", R"({"size": 1048576, "checksum": -1})");
+  EXPECT_EQ(GreetingAfterLoading(), "new");
+  EXPECT_THAT(ConsoleLines(),
+              ElementsAre(HasSubstr("Key 'version' not found at info.json!\n"),
+                          HasSubstr("Key 'checksum' not found at info.json!\n"),
+                          HasSubstr("size: 1 MB, version: 1"), HasSubstr("AssetBundle is empty!")));
+
+  fs::remove(data.path() / "AssetBundles/Linux/info.json");
+  TakeLog(LogType::Error);
+  EXPECT_EQ(GreetingAfterLoading(), "new");
+  EXPECT_THAT(TakeLog(LogType::Error).at(0), StartsWith("CustomResourceManager: cannot open"));
+}
+
+TEST_F(PackageTest, ADownloadReportsItsProgress) {
+  LoopbackServer server([](const LoopbackServer::Request& request) -> LoopbackServer::Reply {
+    if (request.target == "/assets/AssetBundles/Linux/info.json") {
+      return {.body = R"({"size": 5000000, "version": 1, "checksum": 0})"};
+    }
+    return {.body = std::string(1000, 'x'), .delivery = LoopbackServer::Delivery::stalled};
+  });
+  settings.assetAddress = server.Url("assets");
+  StartLoader();
+  float progress = -1;
+  std::string speed;
+  std::string time;
+  Loader::loadingProgress->Subscribe([&](float now) { progress = now; }).Detach();
+  Loader::loadingSpeed->Subscribe([&](const std::string& now) { speed = now; }).Detach();
+  Loader::loadingTime->Subscribe([&](const std::string& now) { time = now; }).Detach();
+
+  // The loader counts game time, which stands still here for as long as the server takes.
+  Time::SetScale(0);
+  while (progress < 0) Step();
+  EXPECT_EQ(time, "--:--");
+  while (progress < 0.5f) Step();
+  Time::SetScale(1);
+  Wait(1.5f);
+  EXPECT_EQ(speed, "1.2 MB/s");
+  Wait(8);
+  EXPECT_EQ(speed, "238.3 KB/s");
+  EXPECT_EQ(time, "00:10");
+  EXPECT_EQ(Scenes::ActiveName(), "first");
+}
+
+}  // namespace
+}  // namespace yarl::CustomCode
