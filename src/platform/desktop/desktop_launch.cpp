@@ -4,17 +4,15 @@
 
 #include "platform/curl/curl_http_client.h"
 #include "platform/desktop/build_settings.h"
+#include "platform/desktop/local_leaderboard.h"
 #include "platform/desktop/local_services.h"
 
 namespace yarl {
 namespace {
 
-// No name under ".invalid" ever resolves, so nothing meant for this board can leave the machine.
-constexpr const char* kLocalBoardUrl = "https://leaderboard.invalid/";
-
 std::string LeaderboardRoot(const Options& options) {
   const std::string& url = options.leaderboardUrl;
-  if (url.empty()) return kLocalBoardUrl;
+  if (url.empty()) return LocalLeaderboard::kRoot;
   return url.ends_with('/') ? url : url + '/';
 }
 
@@ -25,10 +23,11 @@ std::vector<std::filesystem::path> DataFolders(const Options& options) {
   return folders;
 }
 
-std::unique_ptr<HttpClient> MakeHttp(const Options& /*options*/) {
+std::unique_ptr<HttpClient> MakeHttp(const Options& options) {
   // A peer that hangs up is a failed request, not the end of the game.
   std::signal(SIGPIPE, SIG_IGN);
   auto services = std::make_unique<LocalServices>(std::make_unique<CurlHttpClient>());
+  services->Serve(LocalLeaderboard::kRoot, LocalLeaderboard(options.profile));
   return services;
 }
 

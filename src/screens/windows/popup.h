@@ -65,6 +65,8 @@ class PopupControlBase : public Component {
   /// Unlike `Show` and `Hide`, fades and announces even when nothing changes.
   void SetVisibility(bool visible);
   bool isVisible() const { return baseModel().isVisible; }
+  /// A window in use is never unloaded to make room for another.
+  virtual bool IsInUse() const { return isVisible(); }
 
   /// Destroys the window's object. The control lets go of the game at once, not with the frame.
   void Unload();

@@ -74,7 +74,7 @@ void PopupManager::PostOnAwakePopup(PopupControlBase& thisPopup) {
   if (!manager) return;
   if (manager->CheckOverflow()) {
     const auto loaded = manager->loadedPopups();
-    const auto hidden = std::ranges::find(loaded, false, &PopupControlBase::isVisible);
+    const auto hidden = std::ranges::find(loaded, false, &PopupControlBase::IsInUse);
     if (hidden != loaded.end()) (*hidden)->Unload();
   }
   manager->loadedPopups_.emplace_back(thisPopup);

@@ -10,6 +10,8 @@
 #include "settlement/balance/object_keys.h"
 #include "settlement/economy/huts/decorative_hut_model.h"
 #include "settlement/economy/stock/resource_model.h"
+#include "settlement/neighbours/raids/armies.h"
+#include "settlement/neighbours/raids/attack_manager.h"
 
 namespace yarl::GameBalanceParser {
 namespace {
@@ -62,8 +64,21 @@ ResourceAmounts ReadStartStock(const DataNode& node) {
   return amounts;
 }
 
+void ReadAttackParameters(const DataNode& attack) {
+  *AttackManager::attackCooldown = attack["cooldown"].Number();
+  *AttackManager::attackProbability = attack["probability"].Number();
+  *AttackManager::minPercentage = attack["lostResourcesPercentage"]["min"].WholeNumber();
+  *AttackManager::maxPercentage = attack["lostResourcesPercentage"]["max"].WholeNumber();
+  *AttackManager::mercyPrice = attack["mercyPrice"].Amounts();
+  *RedsManager::damageBase = attack["damage"]["base"].Number();
+  *RedsManager::damageCoeff = attack["damage"]["coeff"].Number();
+  *RedsManager::healthBase = attack["health"]["base"].Number();
+  *RedsManager::healthCoeff = attack["health"]["coeff"].Number();
+}
+
 void ReadBaseParameters(const DataNode& base) {
   *ResourceModel::defaultResourceNumberDic = ReadStartStock(base["resourcesInStart"]);
+  ReadAttackParameters(base["attackParameters"]);
 }
 
 std::vector<int> ReadSkinLevels(const DataNode& node) {

@@ -3,13 +3,20 @@
 #include "engine/core/per_run.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/stores.h"
+#include "settlement/neighbours/raids/attack_manager.h"
 #include "settlement/persistence/savable_object.h"
 #include "settlement/persistence/time_manager.h"
+#include "settlement/standing/player_data_manager.h"
 
 namespace yarl {
 namespace {
 
 PerRun<Ref<SaveManager>> instance;
+
+/// Only the game scene has a leaderboard.
+void UploadRecord() {
+  if (const Ref leaderboard = *PlayerDataManager::instance) leaderboard->SendDataToServer();
+}
 
 }  // namespace
 
@@ -49,6 +56,7 @@ void SaveManager::AddObjectForSaving(SavableObject& model) {
 void SaveManager::Reload() {
   holdsRealGame_ = visiting_ = false;
   ForEachModel(&SavableObject::LoadData);
+  AttackManager::LoadData();
   // A first tutorial grows into the real game; a repeated one is thrown away.
   holdsRealGame_ = SavableObject::IsTutorCompleted() || !SavableObject::IsHasSave();
 }
@@ -67,18 +75,24 @@ Routine SaveManager::SavePass() {
 void SaveManager::SaveNow() {
   if (!MaySave()) return;
   WriteGame();
+  UploadRecord();
 }
 
 void SaveManager::WriteGame() {
   if (!MaySave()) return;
   FileStore::WriteTogether([this] {
     ForEachModel(&SavableObject::SaveData);
+    AttackManager::SaveData();
     if (visiting_) TimeManager::SaveData();
   });
 }
 
 void SaveManager::DeleteProgress() {
-  FileStore::WriteTogether([this] { ForEachModel(&SavableObject::DeleteData); });
+  FileStore::WriteTogether([this] {
+    ForEachModel(&SavableObject::DeleteData);
+    AttackManager::DeleteData();
+  });
+  UploadRecord();
 }
 
 void SaveManager::ForEachModel(void (SavableObject::*operation)()) {

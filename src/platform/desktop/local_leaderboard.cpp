@@ -1,0 +1,63 @@
+#include "platform/desktop/local_leaderboard.h"
+
+#include <cstring>
+
+#include <fmt/core.h>
+
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/storage/files.h"
+
+namespace yarl {
+namespace {
+
+constexpr int kOk = 200;
+constexpr int kBadRequest = 400;
+
+HttpReply Refuse(std::string_view reason) {
+  return {.status = kBadRequest, .body = WriteJson({{"error", reason}})};
+}
+
+Json ReadBoard(const std::filesystem::path& file) {
+  if (!exists(file)) return Json::object();
+  if (auto board = TryParseJson(ReadFile(file)); board && board->is_object()) return *board;
+  Log::Warning(fmt::format("The local leaderboard cannot be read, and was set aside as {}",
+                           SetAside(file).string()));
+  return Json::object();
+}
+
+/// The identifier in the path of one record, still encoded; empty for any other path.
+std::string RecordKey(std::string_view path) {
+  constexpr std::string_view kBefore = "users/";
+  constexpr std::string_view kAfter = ".json";
+  if (!path.starts_with(kBefore) || !path.ends_with(kAfter)) return {};
+  return std::string(path.substr(kBefore.size(), path.size() - kBefore.size() - kAfter.size()));
+}
+
+}  // namespace
+
+HttpReply LocalLeaderboard::operator()(const HttpRequest& request) const {
+  const std::string_view target = std::string_view(request.url).substr(std::strlen(kRoot));
+  const std::string_view path = target.substr(0, target.find('?'));
+  Json board = ReadBoard(file_);
+  if (request.method == "GET" && path == "users.json") {
+    return {.status = kOk, .body = board.empty() ? "null" : WriteJson(board)};
+  }
+
+  const std::string key = RecordKey(path);
+  if (key.empty()) return Refuse("There is no such record");
+  std::optional<Json> record;
+  if (request.method == "PUT") {
+    record = TryParseJson(request.body);
+    if (!record) return Refuse("The record is not JSON");
+    board[key] = *record;
+  } else if (request.method == "DELETE") {
+    board.erase(key);
+  } else {
+    return Refuse("The method is not supported");
+  }
+  WriteFileAtomically(file_, WriteJson(board));
+  return {.status = kOk, .body = WriteJson(record.value_or(Json()))};
+}
+
+}  // namespace yarl

@@ -1,0 +1,249 @@
+#include "settlement/neighbours/missions/mission_model.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "engine/core/json.h"
+#include "engine/core/numbers.h"
+#include "engine/core/random.h"
+#include "engine/core/strings.h"
+#include "settlement/balance/data_node.h"
+#include "settlement/balance/numbers_converter.h"
+#include "settlement/balance/words.h"
+#include "settlement/economy/huts/hut_models_dictionary.h"
+#include "settlement/economy/stock/resource_control.h"
+#include "settlement/neighbours/player.h"
+#include "settlement/neighbours/raids/attack_manager.h"
+
+namespace yarl {
+namespace {
+
+/// Stands in the missions file for a number that is settled when the mission is taken.
+constexpr int kLeftOpen = -1;
+
+DataNode Field(const Json& mission, std::string_view name) {
+  return DataNode(mission, "mission")[name];
+}
+
+/// A missing one is a fault, since a goal of 0 would be met at once.
+int ReadInteger(const Json& mission, std::string_view name) {
+  return ToInt(Field(mission, name).Number());
+}
+
+float DrawAmount(ResourceName resource) {
+  const float stock = ResourceControl::GetResourceNumber(resource);
+  return RoundHalfEven((stock + 100) * Random::Range(1.1f, 2.f));
+}
+
+std::string AmountText(float amount) {
+  return NumbersConverter::ConvertNumberToString(amount, true);
+}
+
+std::string BonusLine(ResourceName resource, std::string_view amount) {
+  return fmt::format("+  {}  {}", ObjectKeys::GetResString(resource), amount);
+}
+
+}  // namespace
+
+std::unique_ptr<MissionModel> MissionModel::FromJson(const Json& mission) {
+  const MissionType type = Field(mission, "type").Key(ObjectKeys::GetMissionType);
+  if (type == MissionType::level) return std::make_unique<LevelMissionModel>(mission);
+  if (type == MissionType::resource) return std::make_unique<ResourceMissionModel>(mission);
+  return std::make_unique<AttackMissionModel>(mission);
+}
+
+float MissionModel::InfluenceBonus() {
+  constexpr float kPerRateLevel = 50;
+  const int level = HutModelsDictionary::GetRateLevel(HutName::yarlHut);
+  return RoundHalfEven(static_cast<float>(level) * kPerRateLevel);
+}
+
+std::string MissionModel::GetBonusText() const {
+  return BonusLine(ResourceName::influence, std::to_string(ToInt(InfluenceBonus())));
+}
+
+void MissionModel::SetComplete() {
+  ++Player::Instance().completedMissions;
+  ResourceControl::AddResources(ResourceName::influence, InfluenceBonus());
+}
+
+Json MissionModel::ToJson() const {
+  return {{"settlement", ObjectKeys::GetSettlString(settlementName)},
+          {"number", missionNumber},
+          {"type", ObjectKeys::GetMissionString(missionType)}};
+}
+
+void MissionModel::ParseMission(const Json& mission) {
+  settlementName = Field(mission, "settlement").Key(ObjectKeys::GetSettlName);
+  missionType = Field(mission, "type").Key(ObjectKeys::GetMissionType);
+  missionNumber = ReadInteger(mission, "number");
+}
+
+LevelMissionModel::LevelMissionModel(SettlementName settlement, int number, HutName hut,
+                                     UpgradeType line, int level)
+    : MissionModel(settlement, MissionType::level, number),
+      hutName(hut),
+      upgradeType(line),
+      hutLevel(level) {}
+
+LevelMissionModel::LevelMissionModel(const std::string& text)
+    : LevelMissionModel(ParseJson(text)) {}
+
+std::string LevelMissionModel::GoalText() const {
+  std::string text =
+      fmt::format("{}: {}\n", Words::Get("upgrade"), Words::Get(ObjectKeys::GetHutString(hutName)));
+  if (upgradeType != UpgradeType::security) {
+    text += fmt::format("{}: {}\n", Words::Get("type"),
+                        Words::Get(ObjectKeys::GetUpgradeString(upgradeType)));
+  }
+  return text + fmt::format("{}: {}", Words::Get("level"), hutLevel);
+}
+
+std::string LevelMissionModel::FillSpeech(std::string speech) const {
+  return ReplaceAll(speech, "levelNumber", std::to_string(hutLevel));
+}
+
+Json LevelMissionModel::ToJson() const {
+  Json mission = MissionModel::ToJson();
+  mission["hutName"] = ObjectKeys::GetHutString(hutName);
+  mission["upgradeType"] = ObjectKeys::GetUpgradeString(upgradeType);
+  mission["hutLevel"] = hutLevel;
+  return mission;
+}
+
+void LevelMissionModel::ParseMission(const Json& mission) {
+  MissionModel::ParseMission(mission);
+  hutName = Field(mission, "hutName").Key(ObjectKeys::GetHutName);
+  upgradeType = Field(mission, "upgradeType").Key(ObjectKeys::GetUpgradeType);
+  hutLevel = ReadInteger(mission, "hutLevel");
+  const bool defends = ObjectKeys::GetHutsResource(hutName) == ResourceName::nothing;
+  const bool produces = upgradeType == UpgradeType::rate || upgradeType == UpgradeType::capacity;
+  if (defends == produces) {
+    Field(mission, "upgradeType").Fail("the hut has no such line of upgrades");
+  }
+  if (hutLevel == kLeftOpen) hutLevel = CurrentLevel() + Random::Range(3, 6);
+  Log::Info("create level mission model");
+}
+
+int LevelMissionModel::CurrentLevel() const {
+  if (upgradeType == UpgradeType::rate) return HutModelsDictionary::GetRateLevel(hutName);
+  if (upgradeType == UpgradeType::capacity) return HutModelsDictionary::GetCapacityLevel(hutName);
+  return HutModelsDictionary::GetSecurityLevel(hutName);
+}
+
+ResourceMissionModel::ResourceMissionModel(SettlementName settlement, int number,
+                                           ResourceAmounts goal)
+    : MissionModel(settlement, MissionType::resource, number), resources(std::move(goal)) {}
+
+ResourceMissionModel::ResourceMissionModel(const std::string& text)
+    : ResourceMissionModel(ParseJson(text)) {}
+
+std::string ResourceMissionModel::GoalText() const {
+  std::string text = Words::Get("need") + '\n';
+  for (const auto& [resource, amount] : resources) {
+    text += fmt::format("{}  {}    ", ObjectKeys::GetResString(resource), AmountText(amount));
+  }
+  return text;
+}
+
+std::string ResourceMissionModel::GetBonusText() const {
+  std::string text = MissionModel::GetBonusText();
+  if (const auto settlers = resources.Find(ResourceName::place)) {
+    text += '\n' + BonusLine(ResourceName::population, AmountText(*settlers));
+  }
+  return text;
+}
+
+std::string ResourceMissionModel::FillSpeech(std::string speech) const {
+  for (const auto& [resource, amount] : resources) {
+    const std::string placeholder = ObjectKeys::GetResString(resource) + "Number";
+    speech = ReplaceAll(speech, placeholder, AmountText(amount));
+  }
+  return speech;
+}
+
+bool ResourceMissionModel::IsCompleted() const {
+  return ResourceControl::IsEnoughResources(resources);
+}
+
+void ResourceMissionModel::SetComplete() {
+  MissionModel::SetComplete();
+  ResourceAmounts goods;
+  for (const auto& [resource, amount] : resources) {
+    if (resource == ResourceName::place) {
+      ResourceControl::AddResources(ResourceName::population, amount);
+    } else if (resource != ResourceName::population) {
+      goods.Add(resource, amount);
+    }
+  }
+  resources = std::move(goods);
+  if (!ResourceControl::TrySpendResources(resources)) Log::Info("can't complete resource mission");
+}
+
+Json ResourceMissionModel::ToJson() const {
+  Json goal = Json::object();
+  for (const auto& [resource, amount] : resources) {
+    goal[ObjectKeys::GetResString(resource)] = amount;
+  }
+  Json mission = MissionModel::ToJson();
+  mission["resources"] = std::move(goal);
+  return mission;
+}
+
+void ResourceMissionModel::ParseMission(const Json& mission) {
+  MissionModel::ParseMission(mission);
+  resources = {};
+  for (const auto& [resource, amount] : Field(mission, "resources").Amounts()) {
+    resources.Add(resource, amount < 0 ? DrawAmount(resource) : amount);
+  }
+}
+
+AttackMissionModel::AttackMissionModel(SettlementName settlement, int number, int reflected,
+                                       int needToReflect)
+    : MissionModel(settlement, MissionType::attack, number),
+      reflectedAttacks(reflected),
+      needToReflectAttacks(needToReflect) {}
+
+AttackMissionModel::AttackMissionModel(const std::string& text)
+    : AttackMissionModel(ParseJson(text)) {}
+
+int AttackMissionModel::GetReflectedAttacks() { return *AttackManager::reflectedAttacksCount; }
+
+int AttackMissionModel::AttacksLeft() const {
+  const double goal = static_cast<double>(reflectedAttacks) + needToReflectAttacks;
+  return std::max(ToInt(goal - GetReflectedAttacks()), 0);
+}
+
+std::string AttackMissionModel::GoalText() const {
+  return fmt::format("{}: {}", Words::Get("attacksNumber"), AttacksLeft());
+}
+
+std::string AttackMissionModel::FillSpeech(std::string speech) const {
+  return ReplaceAll(speech, "attackNumber", std::to_string(AttacksLeft()));
+}
+
+bool AttackMissionModel::IsCompleted() const {
+  Log::Info(fmt::format("AttackManager.reflectedAttacksCount {}", GetReflectedAttacks()));
+  Log::Info(fmt::format("reflectedAttacks {}", reflectedAttacks));
+  Log::Info(fmt::format("needToReflectAttacks {}", needToReflectAttacks));
+  return AttacksLeft() == 0;
+}
+
+Json AttackMissionModel::ToJson() const {
+  Json mission = MissionModel::ToJson();
+  mission["reflectedAttacks"] = reflectedAttacks;
+  mission["needToReflectAttacks"] = needToReflectAttacks;
+  return mission;
+}
+
+void AttackMissionModel::ParseMission(const Json& mission) {
+  MissionModel::ParseMission(mission);
+  reflectedAttacks = ReadInteger(mission, "reflectedAttacks");
+  needToReflectAttacks = ReadInteger(mission, "needToReflectAttacks");
+  if (reflectedAttacks == kLeftOpen) reflectedAttacks = GetReflectedAttacks();
+  if (needToReflectAttacks == kLeftOpen) needToReflectAttacks = Random::Range(1, 4);
+  Log::Info("create attack mission model");
+}
+
+}  // namespace yarl

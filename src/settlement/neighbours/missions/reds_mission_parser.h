@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/json_fwd.h"
+
+/// Reads the missions file, once a run.
+namespace yarl::RedsMissionParser {
+
+/// The file's entry, with the members "settlement" and "number" added; an empty object when there
+/// is no such entry. Throws when the file or the entry cannot be read.
+Json GetMission(const std::string& settlementName, int missionNumber);
+
+}  // namespace yarl::RedsMissionParser

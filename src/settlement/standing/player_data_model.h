@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace yarl {
+
+/// One player's record on the leaderboard.
+struct PlayerDataModel {
+  std::string uid;
+  std::string playerName;
+  int rating = 0;
+  /// Of the last upload, as in 7.3.2024.
+  std::string date;
+  std::string os;
+
+  /// A member that is missing or of the wrong type leaves its field empty. Throws
+  /// `std::runtime_error` for a text that is no JSON object.
+  static PlayerDataModel FromJson(std::string_view text);
+  std::string SaveToJson() const;
+
+  bool operator==(const PlayerDataModel&) const = default;
+};
+
+/// What could be read of the database's answer, in the answer's order.
+struct RecordsRead {
+  std::vector<PlayerDataModel> records;
+  /// Empty when the whole answer was read.
+  std::string error;
+};
+
+/// Reads an object whose member values are records, and passes over values that are not. It builds
+/// no document on the way, so neither the size nor the depth of an answer can stall the game.
+RecordsRead ReadRecords(std::string_view answer);
+
+}  // namespace yarl
