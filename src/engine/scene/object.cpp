@@ -1,15 +1,13 @@
 #include "engine/scene/object.h"
 
-#include <cxxabi.h>
-
 #include <cmath>
-#include <cstdlib>
 #include <numbers>
 
 #include <fmt/core.h>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include "engine/core/type_name.h"
 #include "engine/scene/world.h"
 
 namespace yarl {
@@ -94,9 +92,7 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
 }
 
 void Object::ThrowMissing(const std::type_info& type) const {
-  const std::unique_ptr<char, decltype(&std::free)> typeName(
-      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
-  throw std::logic_error(fmt::format("{} has no {}", Path(), typeName.get()));
+  throw std::logic_error(fmt::format("{} has no {}", Path(), TypeName(type)));
 }
 
 void Object::SetActive(bool active) {

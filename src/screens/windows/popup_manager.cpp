@@ -4,6 +4,7 @@
 
 #include "engine/core/per_run.h"
 #include "engine/core/strings.h"
+#include "engine/core/type_name.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "screens/windows/popup.h"
@@ -50,7 +51,7 @@ PopupControlBase* PopupManager::LoadPopup(std::type_index type) {
   const auto found = std::ranges::find(manager->popupTemplates, type, &PopupTemplate::type);
   if (found == manager->popupTemplates.end()) {
     Log::Error(
-        fmt::format("{} has no window template for {}", manager->object().Path(), type.name()));
+        fmt::format("{} has no window template for {}", manager->object().Path(), TypeName(type)));
     return nullptr;
   }
   Object* canvas = manager->uiCanvasTransform();

@@ -1,0 +1,33 @@
+#include "screens/windows/button_for_popup.h"
+
+#include "engine/ui/controls.h"
+#include "screens/flow/loading_scene.h"
+#include "screens/tutorial/tutorial_panel.h"
+#include "screens/windows/huts/build_popup.h"
+#include "screens/windows/huts/info_popup.h"
+#include "screens/windows/settings/no_internet.h"
+#include "screens/windows/settings/settings_panel.h"
+
+namespace yarl {
+
+std::type_index ButtonForPopup::GetTypeTargetPopup(POPUPS targetPopup) {
+  switch (targetPopup) {
+    case POPUPS::BuildPanel: return typeid(BuildPopupControl);
+    case POPUPS::InfoPanel: return typeid(InfoPopupControl);
+    case POPUPS::LoadingPanel: return typeid(LoadingController);
+    case POPUPS::SettingsPanel: return typeid(SettingsPanelControl);
+    case POPUPS::TutorialPanel: return typeid(TutorialPanelControl);
+    default: return typeid(NoInternetControl);
+  }
+}
+
+void ButtonForPopup::OnStart() {
+  WhileAlive(object().Get<Button>().onClick.Subscribe([this] { OpenTarget(); }));
+}
+
+void ButtonForPopup::OpenTarget() const {
+  using PopupManagerSpace::PopupManager;
+  if (auto* window = PopupManager::GetPanel(GetTypeTargetPopup(targetOpenPopups))) window->Show();
+}
+
+}  // namespace yarl
