@@ -5,6 +5,7 @@
 #include "engine/storage/resources.h"
 #include "plugins/host/custom_resources_manager.h"
 #include "plugins/host/package_loader.h"
+#include "scenes/offers.h"
 
 namespace yarl {
 namespace {
@@ -18,6 +19,7 @@ void Build(Object& root) {
   auto& host = root.AddChild("CustomCode").Add<CustomCode::CustomResourcesManager>();
   host.enableAssetBundles = HasContentPackage();
   host.assetBundlesNextSceneName = "loading";
+  AddOffers(root);
 }
 
 }  // namespace

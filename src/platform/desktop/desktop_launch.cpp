@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "engine/storage/resources.h"
 #include "platform/curl/curl_http_client.h"
 #include "platform/desktop/build_settings.h"
 #include "platform/desktop/local_leaderboard.h"
@@ -23,11 +24,20 @@ std::vector<std::filesystem::path> DataFolders(const Options& options) {
   return folders;
 }
 
+// No name under ".invalid" ever resolves, so the shipped build asks nobody for its configuration.
+constexpr const char* kPackagedConfigDomain = "https://config.yarlstead.invalid/";
+
+HttpReply AnswerWithPackagedConfig(const HttpRequest& /*request*/) {
+  const auto config = Resources::File("default_storage_config.json");
+  return config ? HttpReply{200, *config} : HttpReply{404};
+}
+
 std::unique_ptr<HttpClient> MakeHttp(const Options& options) {
   // A peer that hangs up is a failed request, not the end of the game.
   std::signal(SIGPIPE, SIG_IGN);
   auto services = std::make_unique<LocalServices>(std::make_unique<CurlHttpClient>());
   services->Serve(LocalLeaderboard::kRoot, LocalLeaderboard(options.profile));
+  services->Serve(kPackagedConfigDomain, AnswerWithPackagedConfig);
   return services;
 }
 

@@ -1,5 +1,9 @@
 #include "scenes/kit/kit.h"
 
+#include <array>
+
+#include "screens/localisation/ui_localize.h"
+
 namespace yarl::kit {
 
 Transform At(Vec2 anchor, Vec2 offset, Vec2 size) {
@@ -57,6 +61,13 @@ Text& Label(Object& parent, std::string name, const theme::Type& type, const Tra
   return label;
 }
 
+Text& Caption(Object& parent, const std::string& key, const theme::Type& type,
+              const Transform& place) {
+  Text& caption = Label(parent, key + "Caption", type, place);
+  caption.object().Add<LocalizeSpace::UILocalize>().Key = key;
+  return caption;
+}
+
 LayoutGroup& Row(Object& parent, std::string name, float spacing, const Transform& place) {
   auto& row = Box(parent, std::move(name), place).Add<LayoutGroup>();
   row.spacing = spacing;
@@ -69,12 +80,53 @@ LayoutGroup& Column(Object& parent, std::string name, float spacing, const Trans
   return column;
 }
 
+Object& Plank(Object& parent, std::string name, Paint paint, const Transform& place) {
+  constexpr std::array kPictures{"ui/button_green", "ui/button_gold", "ui/button_red",
+                                 "ui/button_wood"};
+  return Panel(parent, std::move(name), kPictures.at(static_cast<int>(paint)), place).object();
+}
+
+Transform OnPlank() { return Inside({14, 0, 14, 8}); }
+
+CustomButton& TextButton(Object& parent, std::string name, const std::string& key, Paint paint,
+                         const Transform& place) {
+  Object& plank = Plank(parent, std::move(name), paint, place);
+  Caption(plank, key, theme::kButtonLabel, OnPlank());
+  return plank.Add<CustomButton>();
+}
+
 CustomButton& RoundButton(Object& parent, std::string name, std::string_view icon,
                           const Transform& place) {
   Object& button = Box(parent, std::move(name), place);
   Picture(button, "ui/round_button", Inside());
   Picture(button, icon, At(kCentre, {0, 1.5f}, place.sizeDelta * 0.62f));
   return button.Add<CustomButton>();
+}
+
+WindowParts Frame(Object& canvas, std::string name, const std::string& titleKey, Vec2 size) {
+  Object& root = Box(canvas, std::move(name));
+  Object& dimming = Box(root, "backdrop");
+  dimming.Add<Fill>().colour = theme::kDimming;
+  auto& backdrop = dimming.Add<Button>();
+  backdrop.showsState = false;
+
+  Image& frame = Panel(root, "frame", "ui/window", Sized(size));
+  frame.catchesTouches = true;
+  Object& body = Box(frame.object(), "body", Inside({40, 56, 40, 40}));
+  const Vec2 ribbonSize{std::min(size.x - 110, 520.f), 60};
+  Object& ribbon =
+      Panel(frame.object(), "ribbon", "ui/ribbon", At(kTop, {0, -12}, ribbonSize)).object();
+  const Transform onRibbon = Inside({52, 0, 52, 10});
+  Text& title = titleKey.empty() ? Label(ribbon, "title", theme::kTitle, onRibbon)
+                                 : Caption(ribbon, titleKey, theme::kTitle, onRibbon);
+  return {root, backdrop, frame.object(), title, body};
+}
+
+CustomButton& CloseCross(Object& frame, std::string name, Vec2 corner) {
+  const Vec2 inward = (kCentre - corner) * 36.f;
+  Object& cross = Box(frame, std::move(name), At(corner, inward, {60, 60}));
+  Picture(cross, "ui/close_button", Inside());
+  return cross.Add<CustomButton>();
 }
 
 }  // namespace yarl::kit

@@ -37,12 +37,40 @@ Image& Picture(Object& parent, std::string_view picture, const Transform& place 
 /// A sliced picture.
 Image& Panel(Object& parent, std::string name, std::string_view picture, const Transform& place);
 Text& Label(Object& parent, std::string name, const theme::Type& type, const Transform& place);
+/// A label that shows the word of a key, and is named after it.
+Text& Caption(Object& parent, const std::string& key, const theme::Type& type,
+              const Transform& place);
 
 LayoutGroup& Row(Object& parent, std::string name, float spacing, const Transform& place);
 LayoutGroup& Column(Object& parent, std::string name, float spacing, const Transform& place);
 
+enum class Paint { green, gold, red, wood };
+/// A button's plank, with nothing on it.
+Object& Plank(Object& parent, std::string name, Paint paint, const Transform& place);
+/// Where a plank's label goes: its lower edge is shadow.
+Transform OnPlank();
+CustomButton& TextButton(Object& parent, std::string name, const std::string& key, Paint paint,
+                         const Transform& place);
 /// A timber disc with an icon.
 CustomButton& RoundButton(Object& parent, std::string name, std::string_view icon,
                           const Transform& place);
+
+/// The parts of a window that its builder fills in.
+struct WindowParts {
+  /// Covers the screen.
+  Object& root;
+  /// The dimming around the frame, which stops touches.
+  Button& backdrop;
+  Object& frame;
+  Text& title;
+  /// The parchment inside the frame, below the title.
+  Object& body;
+};
+
+/// A timber frame with a title ribbon, over a dimmed screen. An empty key leaves the title to the
+/// window's own code.
+WindowParts Frame(Object& canvas, std::string name, const std::string& titleKey, Vec2 size);
+/// The cross for a corner of a frame.
+CustomButton& CloseCross(Object& frame, std::string name, Vec2 corner = kTopRight);
 
 }  // namespace yarl::kit
