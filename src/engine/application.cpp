@@ -7,6 +7,8 @@
 #include "engine/motion/tween.h"
 #include "engine/storage/stores.h"
 #include "engine/system/input.h"
+#include "engine/ui/drawing.h"
+#include "engine/ui/pointer.h"
 
 namespace yarl {
 namespace {
@@ -23,6 +25,7 @@ Application::Application(LaunchSettings settings, Ports ports)
   current = this;
   Log::SetVerbose(settings_.verbose);
   Random::Seed(settings_.seed);
+  Scenes::OnLoaded().Subscribe([this](auto&) { ports_.display->ReleaseDrawn(); }).Detach();
   detail::SetSceneList(settings_.scenes);
   if (!settings_.scenes.empty()) Scenes::Load(0);
   ChangeScene();
@@ -53,6 +56,7 @@ void Application::Step(Drawing drawing) {
   Time::Advance(ports_.clock->NextFrame());
   Input::BeginFrame();
   for (const InputEvent& event : ports_.input->Poll()) Guarded([&] { Handle(event); });
+  Guarded([] { Pointer::Current().EndInput(); });
   ports_.http->Poll({});
   for (const NativeMessage& message : ports_.native->TakeMessages()) {
     world.Deliver(message.objectName, message.method, message.text);
@@ -69,6 +73,7 @@ void Application::Step(Drawing drawing) {
 }
 
 void Application::Draw() {
+  DrawCanvases(*ports_.display);
   ports_.gui->Draw();
   ports_.display->Present();
 }
@@ -80,6 +85,7 @@ void Application::Handle(const InputEvent& event) {
     return;
   }
   Input::Record(event);
+  Pointer::Current().Handle(event);
 }
 
 void Application::SetPaused(bool paused) {

@@ -1,6 +1,7 @@
 #include "support/app_test.h"
 
 #include "engine/core/per_run.h"
+#include "engine/ui/inspection.h"
 
 namespace yarl {
 
@@ -42,6 +43,19 @@ void AppTest::Wait(float seconds) {
 }
 
 void AppTest::Send(InputEvent event) { input_->Push(std::move(event)); }
+
+void AppTest::Tap(const Object& object) {
+  const auto [point, obstacle] = Inspection::FindTouchPoint(object);
+  ASSERT_TRUE(point) << object.Path() << " is " << obstacle;
+  TapAt(*point);
+}
+
+void AppTest::TapAt(Vec2 point) {
+  for (const TouchPhase phase : {TouchPhase::began, TouchPhase::ended}) {
+    Send(TouchEvent{0, phase, point});
+    Step();
+  }
+}
 
 Object& AppTest::AddObject(std::string name) { return Scenes::Root().AddChild(std::move(name)); }
 

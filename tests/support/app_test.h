@@ -27,6 +27,10 @@ class AppTest : public testing::Test {
   /// Steps frames for that long in real time.
   void Wait(float seconds);
   void Send(InputEvent event);
+  /// Touches the object as a player would, over two frames. The test fails if no touch reaches it.
+  void Tap(const Object& object);
+  /// In pixels from the bottom left.
+  void TapAt(Vec2 point);
 
   /// Adds a root object to the open scene.
   static Object& AddObject(std::string name = "object");

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string_view>
 
@@ -61,7 +60,7 @@ class Display {
 
   virtual void BeginFrame(Colour /*background*/) {}
   /// Keeps what follows inside a rectangle of the screen.
-  virtual void SetClip(std::optional<Rect> /*area*/) {}
+  virtual void SetClip(Rect /*area*/) {}
   virtual void DrawFill(Rect /*area*/, const Brush& /*brush*/) {}
   /// The first patch tells how large the picture is shown.
   virtual void DrawPicture(std::string_view /*picture*/, std::span<const Patch> /*patches*/,

@@ -19,7 +19,7 @@ struct Item {
   Ref<Object> object;
   /// A control's rectangle, or the room that a text really takes.
   Rect rect;
-  /// As it reads, without markup; an icon stands as its name.
+  /// All of it, without markup; an icon stands as its name.
   std::string text;
   /// A touch somewhere on it reaches it, and it answers.
   bool tappable = false;
@@ -43,8 +43,8 @@ struct Reach {
   std::string obstacle;
 };
 
-/// Looks for a point at which a touch gets to the object's control: its own, the one that it is
-/// part of, or failing those one inside it.
+/// Looks for a point at which a touch gets to the object's control: its own, else the first one
+/// inside it, else the one that it is part of.
 Reach FindTouchPoint(const Object& object);
 
 /// The point at which a finger sets the slider to a fraction of its range.

@@ -73,10 +73,13 @@ class Typesetter {
         const auto word = std::ranges::find_if_not(text, IsWordByte) - text.begin();
         const std::string_view token = text.substr(0, std::max<std::size_t>(word, 1));
         Add(token, colours.empty() ? std::nullopt : std::optional(colours.back()));
+        plainText_ += token;
         text.remove_prefix(token.size());
       }
     }
   }
+
+  const std::string& plainText() const { return plainText_; }
 
   struct Lines {
     std::vector<Line> lines{1};
@@ -157,6 +160,7 @@ class Typesetter {
   }
 
   const TextStyle& style_;
+  std::string plainText_;
   std::vector<Piece> pieces_;
 };
 
@@ -197,8 +201,8 @@ std::int64_t TextsLaidOut() { return *layoutCount; }
 
 TextLayout LayOutText(const std::string& text, const TextStyle& style, Vec2 box) {
   ++*layoutCount;
-  TextLayout layout{text, style, box};
   const Typesetter typesetter(text, style);
+  TextLayout layout{text, style, box, typesetter.plainText()};
   const float room = box.x > 0 ? box.x + kSlack : std::numeric_limits<float>::infinity();
   Typesetter::Lines broken;
   for (int size = std::max(style.size, 1);; --size) {

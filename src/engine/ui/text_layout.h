@@ -32,6 +32,8 @@ struct TextLayout {
   TextStyle style;
   Vec2 box;
 
+  /// Without its markup.
+  std::string plainText;
   std::vector<Run> runs;
   /// After shrinking.
   float fontSize = 0;

@@ -37,7 +37,7 @@ class SdlDisplay : public Display {
   void ReleaseDrawn() override;
 
   void BeginFrame(Colour background) override;
-  void SetClip(std::optional<Rect> area) override;
+  void SetClip(Rect area) override;
   void DrawFill(Rect area, const Brush& brush) override;
   void DrawPicture(std::string_view picture, std::span<const Patch> patches,
                    const Brush& brush) override;

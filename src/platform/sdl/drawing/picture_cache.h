@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/sdl/drawing/painter.h"
+
+namespace yarl {
+
+/// Keeps each picture at the resolution at which it is shown: the full one or a halved copy, so
+/// that filtering neither skips pixels nor blurs. A copy is read from the file when it is first
+/// wanted and freed when it has not been for a while.
+class PictureCache {
+ public:
+  /// With `gradual`, a picture that has some copy goes on showing that while a better one is read
+  /// a little in each frame, so that zooming never stalls.
+  explicit PictureCache(bool gradual);
+  ~PictureCache();
+
+  /// The copy for showing the whole picture at that many pixels; null if it cannot be read.
+  const Sheet* Get(Painter& painter, std::string_view name, Vec2 shownSize);
+  /// Guesses that the picture is shown no larger than it takes to cover the output.
+  void Preload(Painter& painter, std::string_view name, Vec2 outputSize);
+
+  void SetQuality(int level, int textureLimit);
+  void NextFrame();
+  void ReleaseDrawn();
+  std::size_t Bytes() const;
+
+ private:
+  static constexpr int kMostHalvings = 4;
+  class Reading;
+
+  struct Copy {
+    std::unique_ptr<Sheet> sheet;
+    std::int64_t lastWanted = 0;
+  };
+  struct Entry {
+    /// Zero until the file has been opened.
+    glm::ivec2 size;
+    /// By the number of halvings.
+    std::array<Copy, kMostHalvings + 1> copies;
+    std::unique_ptr<Reading> reading;
+    std::int64_t lastWanted = 0;
+    bool drawn = false;
+    bool unreadable = false;
+  };
+  enum class Purpose { drawing, preloading };
+
+  const Sheet* Fetch(Painter& painter, std::string_view name, Vec2 size, Purpose purpose);
+  int Halvings(Vec2 pixelsPerOutputPixel) const;
+  Copy& Supply(Painter& painter, Entry& entry, std::string_view name, int halvings);
+
+  bool gradual_;
+  int level_ = 2;
+  int textureLimit_ = 0;
+  std::int64_t frame_ = 0;
+  std::chrono::steady_clock::duration timeToRead_{};
+  std::map<std::string, Entry, std::less<>> entries_;
+};
+
+}  // namespace yarl

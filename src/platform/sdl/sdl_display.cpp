@@ -1,0 +1,170 @@
+#include "platform/sdl/sdl_display.h"
+
+#include <utility>
+
+#include <SDL_image.h>
+#include <fmt/core.h>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+#include "engine/core/log.h"
+#include "platform/sdl/drawing/picture_cache.h"
+#include "platform/sdl/drawing/text_cache.h"
+
+namespace yarl {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface MakeSurface(glm::ivec2 size, SDL_PixelFormatEnum format) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 0, format);
+  if (!surface) throw std::runtime_error(SDL_GetError());
+  return {surface, &SDL_FreeSurface};
+}
+
+glm::ivec2 OutputSize(SDL_Renderer& renderer) {
+  glm::ivec2 size;
+  SDL_GetRendererOutputSize(&renderer, &size.x, &size.y);
+  return glm::max(size, 1);
+}
+
+}  // namespace
+
+struct SdlDisplay::State {
+  explicit State(SDL_Renderer* windowRenderer)
+      : renderer(windowRenderer), pictures(windowRenderer != nullptr) {}
+
+  Brush OnOutput(Brush brush) const {
+    brush.toScreen = toOutput * brush.toScreen;
+    return brush;
+  }
+
+  void MakePainter() {
+    if (!painter) painter = MakeAcceleratedPainter(*renderer);
+    if (!painter) painter = MakeSoftwarePainter(*renderer);
+  }
+
+  /// These two take the place of a window.
+  Surface memory{nullptr, &SDL_FreeSurface};
+  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> memoryRenderer{
+      nullptr, &SDL_DestroyRenderer};
+
+  SDL_Renderer* renderer;
+  std::unique_ptr<Painter> painter;
+  PictureCache pictures;
+  Fonts fonts;
+  TextCache texts{fonts};
+  Affine toOutput;
+  Rect clip;
+};
+
+SdlDisplay::SdlDisplay(SDL_Renderer& renderer, glm::ivec2 size)
+    : Display(size), state_(std::make_unique<State>(&renderer)) {
+  state_->MakePainter();
+}
+
+SdlDisplay::SdlDisplay(glm::ivec2 size) : Display(size), state_(std::make_unique<State>(nullptr)) {}
+SdlDisplay::~SdlDisplay() = default;
+
+Rect SdlDisplay::Letterbox(Vec2 screen, Vec2 output) {
+  const Vec2 ratio = output / screen;
+  const Vec2 size = glm::max(glm::round(screen * std::min(ratio.x, ratio.y)), 1.f);
+  return {glm::floor((output - size) / 2.f), size};
+}
+
+SDL_Renderer& SdlDisplay::renderer() {
+  if (!state_->renderer) {
+    state_->memory = MakeSurface(size(), SDL_PIXELFORMAT_RGB888);
+    state_->memoryRenderer.reset(SDL_CreateSoftwareRenderer(state_->memory.get()));
+    if (!state_->memoryRenderer) throw std::runtime_error(SDL_GetError());
+    state_->renderer = state_->memoryRenderer.get();
+  }
+  return *state_->renderer;
+}
+
+void SdlDisplay::SavePng(const std::filesystem::path& file) {
+  const Surface shot = MakeSurface(OutputSize(renderer()), SDL_PIXELFORMAT_RGB24);
+  if (SDL_RenderReadPixels(&renderer(), nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels,
+                           shot->pitch) != 0 ||
+      IMG_SavePNG(shot.get(), file.c_str()) != 0) {
+    throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
+  }
+}
+
+std::size_t SdlDisplay::PictureBytes() const { return state_->pictures.Bytes(); }
+
+float SdlDisplay::TextWidth(std::string_view font, std::string_view text) {
+  const auto width = state_->fonts.Width(font, text);
+  return width ? *width : Display::TextWidth(font, text);
+}
+
+std::int64_t SdlDisplay::TextsRasterised() const { return state_->texts.rasterised(); }
+
+void SdlDisplay::SetQuality(int level, int textureLimit) {
+  state_->pictures.SetQuality(level, textureLimit);
+}
+
+void SdlDisplay::Preload(std::string_view picture) {
+  // Without a window there may never be a frame to be ready for.
+  if (!state_->renderer || state_->memory) return;
+  state_->pictures.Preload(*state_->painter, picture,
+                           Letterbox(size(), OutputSize(renderer())).size);
+}
+
+void SdlDisplay::ReleaseDrawn() {
+  state_->pictures.ReleaseDrawn();
+  state_->texts.Clear();
+}
+
+void SdlDisplay::BeginFrame(Colour background) {
+  const glm::ivec2 output = OutputSize(renderer());
+  const Rect box = Letterbox(size(), output);
+  const Vec2 scale = box.size / Vec2(size());
+  state_->toOutput = {{scale.x, 0}, {0, -scale.y}, {box.origin.x, box.Max().y}};
+  state_->pictures.NextFrame();
+  state_->texts.NextFrame();
+  state_->MakePainter();
+  const bool barred = box.size != Vec2(output);
+  state_->painter->Begin(output, barred ? Colour{0, 0, 0} : background);
+  state_->clip = {};
+  SetClip({{0, 0}, size()});
+  if (barred) DrawFill({{0, 0}, size()}, {{}, background.WithAlpha(1)});
+}
+
+void SdlDisplay::SetClip(Rect area) {
+  if (std::exchange(state_->clip, area) == area) return;
+  const auto corner = [this](Vec2 point) {
+    return glm::round(state_->toOutput * glm::clamp(point, Vec2(0), Vec2(size())));
+  };
+  const Vec2 topLeft = corner({area.origin.x, area.Max().y});
+  state_->painter->SetClip({topLeft, corner({area.Max().x, area.origin.y}) - topLeft});
+}
+
+void SdlDisplay::DrawFill(Rect area, const Brush& brush) {
+  const Patch patch{area.origin, area.Max()};
+  state_->painter->Paint(nullptr, {&patch, 1}, state_->OnOutput(brush));
+}
+
+void SdlDisplay::DrawPicture(std::string_view picture, std::span<const Patch> patches,
+                             const Brush& brush) {
+  if (patches.empty()) return;
+  const Brush placed = state_->OnOutput(brush);
+  const Patch& first = patches.front();
+  const Vec2 scale{glm::length(placed.toScreen.xAxis), glm::length(placed.toScreen.yAxis)};
+  const Vec2 shown = (first.max - first.min) / (first.sourceMax - first.sourceMin) * scale;
+  if (const Sheet* sheet = state_->pictures.Get(*state_->painter, picture, shown)) {
+    state_->painter->Paint(sheet, patches, placed);
+  }
+}
+
+void SdlDisplay::DrawText(const TextRun& run, const Brush& brush) {
+  Guarded([&] { state_->texts.Paint(*state_->painter, run, state_->OnOutput(brush)); });
+}
+
+void SdlDisplay::EndFrame() { state_->painter->End(); }
+
+void SdlDisplay::Present() {
+  if (state_->renderer) SDL_RenderPresent(state_->renderer);
+}
+
+}  // namespace yarl
