@@ -16,6 +16,7 @@ namespace {
 constexpr float kGlideDecay = 0.05f;
 constexpr float kRestingSpeed = 5;
 
+PerRun<Control::Filter> filter;
 PerRun<Ref<InputField>> focused;
 
 bool ContinuesLetter(const std::string& text, std::size_t byte) {
@@ -40,7 +41,10 @@ Affine Within(const Object& ancestor, const Object& descendant) {
 
 }  // namespace
 
+void Control::SetFilter(Filter passes) { *filter = std::move(passes); }
+
 bool Control::Answers() const {
+  if (*filter && !(*filter)(*this)) return false;
   for (const Object* above = &object(); above; above = above->parent()) {
     const auto* group = above->TryGet<CanvasGroup>();
     if (group && group->IsEnabled() && !group->interactable) return false;

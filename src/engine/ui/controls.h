@@ -21,7 +21,11 @@ class Control : public Component {
   Event<> onPress;
   Event<> onRelease;
 
-  /// Live, interactable and under no group that is not.
+  /// While a filter is set, the controls that it turns down look as usual but do not answer.
+  using Filter = std::function<bool(const Control&)>;
+  static void SetFilter(Filter passes);
+
+  /// Live, interactable, under no group that is not, and let through by the filter.
   bool Answers() const;
   bool IsPressed() const { return pressed_; }
   /// False for one that is there only to be looked at.

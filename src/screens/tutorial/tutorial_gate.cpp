@@ -7,34 +7,18 @@
 
 namespace yarl {
 
-void TutorialGate::OnFrame() {
-  if (!*TutorialPanelControl::IsTutorialShow) return;
-  Control* wanted = WantedControl();
-  if (wanted == wanted_.Get() && !silenced_.empty()) return;
-  wanted_ = wanted;
-  if (wanted && std::erase(silenced_, wanted_) > 0) wanted->SetEnabled(true);
-  Silence(Scenes::Root());
+void TutorialGate::OnEnable() {
+  Control::SetFilter([this](const Control& control) { return LetsThrough(control); });
 }
 
-Control* TutorialGate::WantedControl() const {
+void TutorialGate::OnDisable() { Control::SetFilter({}); }
+
+bool TutorialGate::LetsThrough(const Control& control) const {
+  if (!*TutorialPanelControl::IsTutorialShow || !Scenes::Root().Holds(control.object()))
+    return true;
   Ref<TutorialStep> step = object().Get<TutorialPanelControl>().firstStep;
   while (step && !step->IsEnabled()) step = step->nextStep;
-  return step && !step->needToClick.empty() ? step->needToClick.front().Get() : nullptr;
-}
-
-void TutorialGate::Silence(const Object& top) {
-  auto* control = top.TryGet<Control>();
-  if (control && control->IsEnabled() && control != wanted_.Get()) {
-    control->SetEnabled(false);
-    silenced_.emplace_back(control);
-  }
-  for (const auto& child : top.children()) Silence(*child);
-}
-
-void TutorialGate::Release() {
-  for (const auto& control : std::exchange(silenced_, {})) {
-    if (control) control->SetEnabled(true);
-  }
+  return step && !step->needToClick.empty() && step->needToClick.front().Get() == &control;
 }
 
 }  // namespace yarl

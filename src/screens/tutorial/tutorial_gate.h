@@ -1,8 +1,6 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/scene/object.h"
+#include "engine/scene/component.h"
 
 namespace yarl {
 
@@ -13,14 +11,9 @@ class Control;
 /// window it plays in. The controls look as usual. It stands on the tutorial's window.
 class TutorialGate : public Component {
  private:
-  void OnFrame() override;
-  void OnDisable() override { Release(); }
-  Control* WantedControl() const;
-  void Silence(const Object& top);
-  void Release();
-
-  Ref<Control> wanted_;
-  std::vector<Ref<Control>> silenced_;
+  void OnEnable() override;
+  void OnDisable() override;
+  bool LetsThrough(const Control& control) const;
 };
 
 }  // namespace yarl
