@@ -1,0 +1,203 @@
+#include <fcntl.h>
+
+#include <bit>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <random>
+
+#include "engine/storage/resources.h"
+#include "engine/storage/stores.h"
+#include "support/app_test.h"
+
+namespace {
+
+bool renamesFail = false;
+int renames = 0;
+
+}  // namespace
+
+// Takes the C library's place in this program: nothing else makes a rename fail for root.
+extern "C" int rename(const char* from, const char* to) noexcept {
+  ++renames;
+  errno = EIO;
+  return renamesFail ? -1 : renameat(AT_FDCWD, from, AT_FDCWD, to);
+}
+
+namespace yarl {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+class StorageTest : public AppTest {
+ public:
+  StorageTest() { Launch(); }
+  ~StorageTest() override { renamesFail = false; }
+
+  /// Worked out apart from the store, and right for ASCII only.
+  std::string Scrambled(std::string text) const {
+    for (std::size_t i = 0; i < text.size(); ++i) text[i] ^= settings.saveCodeword[i % 21];
+    return text;
+  }
+
+  const fs::path save = profile.path() / "saveData.txt";
+  const fs::path temporary = profile.path() / "saveData.txt.tmp";
+};
+
+TEST_F(StorageTest, EveryFloatComesBackBitForBit) {
+  using Limits = std::numeric_limits<float>;
+  std::vector<float> values{0.1f,
+                            -0.f,
+                            1e33f,
+                            16777217.f,
+                            7.038531e-26f,
+                            Limits::max(),
+                            Limits::denorm_min(),
+                            Limits::infinity(),
+                            -Limits::infinity()};
+  for (std::mt19937 dice(1); values.size() < 2000;) {
+    const auto value = std::bit_cast<float>(static_cast<std::uint32_t>(dice()));
+    if (!std::isnan(value)) values.push_back(value);
+  }
+  FileStore::WriteTogether([&] {
+    for (std::size_t i = 0; i < values.size(); ++i)
+      FileStore::SetFloat(std::to_string(i), values[i]);
+    FileStore::SetFloat("nan", Limits::quiet_NaN());
+  });
+  Launch();
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const float stored = FileStore::GetFloat(std::to_string(i), 1);
+    ASSERT_EQ(std::bit_cast<int>(stored), std::bit_cast<int>(values[i])) << values[i];
+  }
+  EXPECT_TRUE(std::isnan(FileStore::GetFloat("nan")));
+}
+
+TEST_F(StorageTest, TextsComeBackAndEachTypeHasKeysOfItsOwn) {
+  const std::string text =
+      std::string("Ярл \"Ø\"\\\n🛶\xEF\xBB\xBF") + '\0' + settings.saveCodeword;
+  FileStore::SetString(text, text);
+  FileStore::SetInt(text, std::numeric_limits<int>::min());
+  FileStore::SetBool(text, true);
+  Preferences::SetString("name", text);
+  Launch();
+  EXPECT_EQ(FileStore::GetString(text), text);
+  EXPECT_EQ(FileStore::GetInt(text), std::numeric_limits<int>::min());
+  EXPECT_TRUE(FileStore::GetBool(text));
+  EXPECT_EQ(FileStore::GetFloat(text, 7), 7);
+  EXPECT_EQ(Preferences::GetString("name"), text);
+  EXPECT_TRUE(IsUtf8(ReadFile(save)));
+}
+
+TEST_F(StorageTest, ReadsAndWritesTheScrambledDocument) {
+  profile.Write("saveData.txt", Scrambled(R"({"FloatData": [{"Key": "wood", "Value": 12}],
+                                              "StringData": [{"Key": "name", "Value": "Ulf"}]})"));
+  EXPECT_EQ(FileStore::GetFloat("wood"), 12);
+  FileStore::SetFloat("wood", 0.1f);
+  EXPECT_EQ(Scrambled(ReadFile(save)),
+            R"({"StringData":[{"Key":"name","Value":"Ulf"}],"IntData":[],)"
+            R"("FloatData":[{"Key":"wood","Value":0.1}],"BoolData":[]})");
+}
+
+TEST_F(StorageTest, EachUnreadableFileIsReportedAndKept) {
+  const std::vector<std::string> broken{
+      "", "plain \xFF text", Scrambled(R"({"IntData":[{"Key":"a","Value":1})"), Scrambled("[]"),
+      Scrambled(R"({"IntData":[{"Key":"a","Value":1},{"Key":"b","Value":4294967296}]})")};
+  for (const std::string& contents : broken) {
+    Launch();
+    profile.Write("saveData.txt", contents);
+    EXPECT_EQ(FileStore::GetInt("a", -1), -1);
+    FileStore::SetInt("a", 2);
+    EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr("saveData.txt cannot be read")));
+  }
+  std::vector<std::string> kept;
+  for (const auto& file : fs::directory_iterator(profile.path())) {
+    if (file != save) kept.push_back(ReadFile(file));
+  }
+  EXPECT_THAT(kept, testing::UnorderedElementsAreArray(broken));
+}
+
+TEST_F(StorageTest, AnUnreadableFileThatCannotBeSetAsideIsNotWrittenOver) {
+  profile.Write("saveData.txt", "precious");
+  renamesFail = true;
+  FileStore::GetInt("a");
+  renamesFail = false;
+  FileStore::SetInt("a", 1);
+  EXPECT_EQ(ReadFile(save), "precious");
+  EXPECT_THAT(TakeLog(LogType::Exception), SizeIs(1));
+}
+
+TEST_F(StorageTest, StaysWholeWhenAWriteFailsAtAnyStep) {
+  const std::vector<std::pair<std::string, std::function<void()>>> faults{
+      {"cannot open", [&] { fs::create_symlink("no/such/folder", temporary); }},
+      {"cannot write", [&] { fs::create_symlink("/dev/full", temporary); }},
+      {"cannot sync", [&] { fs::create_symlink("/dev/null", temporary); }},
+      {"cannot replace", [] { renamesFail = true; }},
+  };
+  for (const auto& [message, arrange] : faults) {
+    SCOPED_TRACE(message);
+    FileStore::SetInt("level", 1);
+    const std::string before = ReadFile(save);
+    arrange();
+    FileStore::SetInt("level", 2);
+    renamesFail = false;
+    EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr(message)));
+    EXPECT_EQ(ReadFile(save), before);
+
+    // The next write makes up for it.
+    FileStore::SetBool("other", true);
+    Launch();
+    EXPECT_EQ(FileStore::GetInt("level"), 2);
+  }
+}
+
+TEST_F(StorageTest, AGroupIsOneWriteOrNone) {
+  renames = 0;
+  FileStore::WriteTogether([] {
+    FileStore::SetInt("a", 1);
+    FileStore::WriteTogether([] { FileStore::SetInt("b", 2); });
+    FileStore::SetInt("c", 3);
+  });
+  EXPECT_EQ(renames, 1);
+
+  const auto failHalfway = [] {
+    FileStore::SetInt("a", 9);
+    throw std::runtime_error("halfway");
+  };
+  EXPECT_THROW(FileStore::WriteTogether(failHalfway), std::runtime_error);
+  FileStore::SetInt("d", 4);
+  Launch();
+  EXPECT_EQ(FileStore::GetInt("a"), 1);
+  EXPECT_EQ(FileStore::GetInt("b") + FileStore::GetInt("c") + FileStore::GetInt("d"), 9);
+}
+
+TEST_F(StorageTest, PreferencesReachTheDiskOnPauseAndHoldOneValueForAKey) {
+  Preferences::SetInt("volume", 1);
+  Preferences::SetFloat("volume", 0.5f);
+  EXPECT_EQ(Preferences::GetInt("volume", -1), -1);
+  EXPECT_TRUE(fs::is_empty(profile.path()));
+  Send(PauseEvent{});
+  Step();
+  EXPECT_THAT(ReadFile(profile.path() / "preferences.json"), HasSubstr("0.5"));
+}
+
+TEST_F(StorageTest, ASecondCopyIsKeptOutUntilTheFirstEnds) {
+  EXPECT_THAT([&] { ProfileLock second(profile.path()); },
+              testing::ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
+  Quit();
+  EXPECT_NO_THROW(ProfileLock second(profile.path()));
+}
+
+TEST_F(StorageTest, DataFoldersLieOverOneAnotherAndCannotBeLeft) {
+  data.Write("Languages/EN.txt", "\xEF\xBB\xBFmine");
+  profile.Write("secret.txt", "hidden");
+  EXPECT_EQ(Resources::Text("Languages/EN"), "mine");
+  EXPECT_THAT(Resources::TextNames("Languages"), ElementsAre("DE", "EN", "RU"));
+  EXPECT_EQ(Resources::Text("../" + profile.path().filename().string() + "/secret"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace yarl

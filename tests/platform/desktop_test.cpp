@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/per_run.h"
+#include "platform/desktop/command_line.h"
+#include "platform/desktop/desktop_device.h"
+#include "platform/desktop/wheel_pinch.h"
+#include "support/temp_folder.h"
+
+namespace yarl {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+TEST(CommandLineTest, ReadsEverySetting) {
+  const TempFolder data;
+  const std::vector<const char*> words{
+      "game",    "--profile", "new/folder", "--data",        data.path().c_str(), "--size",
+      "800x600", "--lang",    "RU",         "--leaderboard", "http://[::1]:9000", "--verbose"};
+  CommandLine commandLine("game", "");
+  ASSERT_EQ(commandLine.Parse(static_cast<int>(words.size()), words.data()), std::nullopt);
+  const Options& options = commandLine.options();
+  EXPECT_EQ(options.profile, "new/folder");
+  EXPECT_EQ(options.data, data.path());
+  EXPECT_EQ(options.size, glm::ivec2(800, 600));
+  EXPECT_EQ(options.language, SystemLanguage::Russian);
+  EXPECT_EQ(options.leaderboardUrl, "http://[::1]:9000");
+  EXPECT_TRUE(options.verbose);
+}
+
+TEST(CommandLineTest, NamesABadSettingAndShowsTheUsage) {
+  const std::vector<std::pair<const char*, const char*>> bad{
+      {"--size", "800"},
+      {"--size", "0x600"},
+      {"--size", "800x600x600"},
+      {"--size", "99999x600"},
+      {"--lang", "../en"},
+      {"--data", "/no/such/folder"},
+      {"--profile", "/dev/null"},
+      {"--leaderboard", "file:///etc"},
+      {"--leaderboard", "http://example.org/"},
+      {"--leaderboard", "http://127.0.0.1.example.org/"},
+      {"--leaderboard", "http://localhost@example.org/"},
+      {"--leaderboard", "https://example.org/?a=b"},
+      {"--unheard-of", "1"},
+  };
+  for (const auto& [name, value] : bad) {
+    const std::array words{"game", name, value};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(CommandLine("game", "").Parse(3, words.data()), CommandLine::kUsageError) << value;
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                AllOf(HasSubstr(value), HasSubstr("Usage:")));
+  }
+}
+
+TEST(OptionsTest, DefaultsFollowTheEnvironment) {
+  const auto check = [] {
+    setenv("HOME", "/home/ulf", 1);
+    setenv("XDG_DATA_HOME", "not/absolute", 1);
+    setenv("LC_ALL", "", 1);
+    setenv("LC_MESSAGES", "de_AT.UTF-8@euro", 1);
+    setenv("LANG", "ru_RU.UTF-8", 1);
+    const Options options = Options::Defaults();
+    std::cerr << options.profile.string();
+    std::_Exit(options.language == SystemLanguage::German ? 0 : 1);
+  };
+  // In a process of its own, whose environment no other test shares.
+  EXPECT_EXIT(check(), testing::ExitedWithCode(0), "^/home/ulf/.local/share/yarlstead$");
+}
+
+TEST(DesktopDeviceTest, TheIdentifierBelongsToTheProfile) {
+  const TempFolder one;
+  const TempFolder other;
+  const auto identifier = [](const TempFolder& profile) {
+    return DesktopDevice({.profile = profile.path()}).uniqueIdentifier;
+  };
+  EXPECT_EQ(identifier(one), identifier(one));
+  EXPECT_NE(identifier(one), identifier(other));
+  one.Write("device_id.txt", "../../../../../../../../../../others");
+  EXPECT_THAT(identifier(one), testing::MatchesRegex("[0-9a-f-]{36}"));
+  EndRun();
+}
+
+TEST(WheelPinchTest, FingersMoveBrisklyInEveryFrameAndLeaveWithoutATap) {
+  for (const float notches : {1.f, -3.f, 1000.f}) {
+    WheelPinch wheel(1);
+    wheel.Turn(notches);
+    std::vector<InputEvent> events;
+    for (int frame = 0; frame < 60; ++frame) wheel.Step(events);
+    const auto touch = [&](std::size_t i) { return std::get<TouchEvent>(events.at(i)); };
+    const auto gap = [&](std::size_t i) { return touch(i + 1).position.y - touch(i).position.y; };
+
+    ASSERT_GT(events.size(), 8);
+    EXPECT_EQ(touch(0).phase, TouchPhase::began);
+    EXPECT_EQ(touch(events.size() - 1).phase, TouchPhase::cancelled);
+    for (std::size_t i = 2; i < events.size() - 2; i += 2) {
+      EXPECT_GT((gap(i) - gap(i - 2)) * (notches > 0 ? 1.f : -1.f), 2 * 5);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace yarl
