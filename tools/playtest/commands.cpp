@@ -61,6 +61,12 @@ void Type(Call& call) { call.driver.Type(std::string(call.rawArguments)); }
 
 void Press(Call& call) { call.driver.Press(Arguments::KeyName(call.arguments)); }
 
+void Follow(Call& call) {
+  std::optional<int> taps;
+  if (!call.arguments.empty()) taps = Arguments::Count(call.arguments);
+  call.answer["taps"] = call.driver.Follow(taps);
+}
+
 void RunMonkey(Call& call) { call.monkey.Play(Arguments::Count(call.arguments)); }
 
 void Shot(Call& call) { call.driver.Shot(Arguments::Word(call.arguments, "a file name")); }
@@ -85,6 +91,8 @@ void Screen(Call& call) {
   for (const ScreenItem& item : call.driver.Screen()) items.push_back(Describe(item));
 }
 
+void State(Call& call) { call.answer.update(call.driver.State()); }
+
 constexpr Command kCommands[] = {
     {"wait", "SECONDS", "Steps frames", &Wait},
     {"tap", "PATH", "Touches an object; fails if it is hidden, inert or covered", &Tap},
@@ -94,6 +102,7 @@ constexpr Command kCommands[] = {
     {"pinch", "FACTOR", "Spreads or closes two fingers", &Pinch},
     {"type", "TEXT", "Types the rest of the line", &Type},
     {"key", "NAME", "Presses return, back, backquote or an editing key", &Press},
+    {"follow", "[N]", "Taps where the tutorial's arrow points, N times or to the end", &Follow},
     {"monkey", "N", "Makes N random touches, drags, key presses and waits", &RunMonkey},
     {"pause", "", "Sends the game to the background", [](Call& call) { call.driver.Pause(); }},
     {"resume", "", "Brings it back", [](Call& call) { call.driver.Resume(); }},
@@ -101,6 +110,7 @@ constexpr Command kCommands[] = {
     {"kill", "", "Leaves at once, running no hook", [](Call& call) { call.outcome.killed = true; }},
     {"shot", "FILE", "Saves the screen as a PNG", &Shot},
     {"screen", "", "Lists every visible text and tappable object", &Screen},
+    {"state", "", "Gives the scene, windows, stock, huts, neighbours and camera", &State},
 };
 
 void Execute(std::string_view name, Call& call) {

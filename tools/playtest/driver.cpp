@@ -7,12 +7,15 @@
 #include <fmt/core.h>
 #include <glm/geometric.hpp>
 
+#include "engine/core/json.h"
 #include "engine/core/numbers.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/inspection.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_launch.h"
+#include "playtest/game_state.h"
 #include "playtest/targets.h"
+#include "playtest/tutorial_arrow.h"
 #include "scenes/scene_list.h"
 
 namespace yarl {
@@ -24,6 +27,8 @@ using namespace std::chrono_literals;
 constexpr float kLongestLoad = 30;
 // A scene that has just opened has yet to run its start hooks and what they set going.
 constexpr int kFramesToStart = 3;
+constexpr float kLongestTutorialStep = 120;
+constexpr int kLongestTutorial = 200;
 constexpr auto kGraceOfARequest = 3s;
 constexpr auto kRealFrame = 17ms;
 constexpr float kPixelsPerFrame = 12;
@@ -185,6 +190,20 @@ void Driver::Type(std::string text) { Send(TextEvent{std::move(text)}); }
 
 void Driver::Press(Key key) { Send(KeyEvent{key}); }
 
+int Driver::Follow(std::optional<int> taps) {
+  WaitForGame();
+  int done = 0;
+  for (; done != taps; ++done) {
+    const Object* target = WaitForArrow();
+    if (!target) break;
+    if (!taps && done == kLongestTutorial) throw std::runtime_error("the tutorial does not end");
+    Tap(*target);
+  }
+  // The end of a tutorial may load the game anew.
+  WaitForGame();
+  return done;
+}
+
 void Driver::Shot(const fs::path& file) {
   RequireRunning();
   application_->Draw();
@@ -194,6 +213,11 @@ void Driver::Shot(const fs::path& file) {
 std::vector<ScreenItem> Driver::Screen() const {
   RequireRunning();
   return ScreenItems();
+}
+
+Json Driver::State() const {
+  RequireRunning();
+  return GameState();
 }
 
 void Driver::RequireRunning() const {
@@ -230,6 +254,21 @@ void Driver::Perform(const std::vector<Stroke>& strokes) {
   }
   frame(TouchPhase::ended, 1);
   Step();
+}
+
+const Object* Driver::WaitForArrow() {
+  std::optional<Vec2> last;
+  const auto atRest = [&] {
+    if (!IsTutorialRunning()) return true;
+    const Object* target = ArrowTarget();
+    const auto point = target ? Inspection::FindTouchPoint(*target).point : std::nullopt;
+    return std::exchange(last, point) == point && point;
+  };
+  const bool settled = WaitUntil(atRest, kLongestTutorialStep);
+  RequireRunning();
+  const Object* target = IsTutorialRunning() ? ArrowTarget() : nullptr;
+  if (!settled && !target) throw std::runtime_error("the tutorial's arrow points at nothing");
+  return target;
 }
 
 /// A server first gets a few seconds with the game standing still, which keeps runs alike. One that

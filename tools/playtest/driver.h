@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/application.h"
+#include "engine/core/json_fwd.h"
 #include "platform/desktop/options.h"
 #include "playtest/screen_items.h"
 
@@ -75,9 +76,14 @@ class Driver {
   void Pinch(float factor);
   void Type(std::string text);
   void Press(Key key);
+  /// Taps where the tutorial's arrow points, that often or to the tutorial's end, waiting for each
+  /// button to come to rest. Answers how often it tapped.
+  int Follow(std::optional<int> taps = std::nullopt);
 
   void Shot(const std::filesystem::path& file);
   std::vector<ScreenItem> Screen() const;
+  /// See `GameState`.
+  Json State() const;
 
  private:
   struct Stroke {
@@ -92,6 +98,8 @@ class Driver {
   void Send(InputEvent event);
   /// One finger for each stroke comes down, moves and lifts, in pixels from the bottom left.
   void Perform(const std::vector<Stroke>& strokes);
+  /// Null when the tutorial ends instead.
+  const Object* WaitForArrow();
   void LetRequestsRun();
 
   std::vector<std::pair<LogType, std::string>> log_;
