@@ -1,0 +1,176 @@
+#include <cmath>
+
+#include "engine/core/json.h"
+#include "engine/storage/resources.h"
+#include "settlement/balance/data_node.h"
+#include "settlement/balance/date_converter.h"
+#include "settlement/balance/numbers_converter.h"
+#include "settlement/balance/object_keys.h"
+#include "settlement/balance/string_to_enum.h"
+#include "settlement/balance/words.h"
+#include "settlement/balance/words_converter.h"
+#include "settlement/economy/huts/hut_models_dictionary.h"
+#include "support/settlement_test.h"
+
+namespace yarl {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(ObjectKeysTest, KeysAreExactAndOurSettlementHasTheEmptyOne) {
+  using namespace ObjectKeys;
+  EXPECT_EQ(GetResString(ResourceName::place), "place");
+  EXPECT_EQ(GetHutName("stockade"), HutName::stockade);
+  EXPECT_EQ(GetSettlString(SettlementName::Our), "");
+  EXPECT_EQ(GetSettlName(""), SettlementName::Our);
+  EXPECT_THROW(GetSettlName("Our"), std::out_of_range);
+  EXPECT_THROW(GetResName("Wood"), std::out_of_range);
+}
+
+TEST(ObjectKeysTest, RelatesHutsGoodsAndNeighbours) {
+  using namespace ObjectKeys;
+  EXPECT_EQ(GetHutsResource(HutName::yarlHut), ResourceName::influence);
+  EXPECT_EQ(GetHutsResource(HutName::stockade), ResourceName::nothing);
+  EXPECT_EQ(GetResourcesHut(ResourceName::leather), HutName::leatherHut);
+  EXPECT_THROW(GetResourcesHut(ResourceName::nothing), std::out_of_range);
+  EXPECT_EQ(GetSettlNumber(SettlementName::Saqterin), 5);
+  EXPECT_EQ(GetSettlNumber(SettlementName::Norrup), 4);
+  EXPECT_EQ(GetRedsProducingResource(ResourceName::fat), SettlementName::Norrup);
+  EXPECT_EQ(GetRedsProducingResource(ResourceName::influence), SettlementName::Our);
+  EXPECT_EQ(GetLeaderString(SettlementName::Ilvoro), "Betsami");
+  EXPECT_THROW(GetLeaderString(SettlementName::Our), std::out_of_range);
+}
+
+TEST(NumbersConverterTest, WritesEveryFloatAsAShortText) {
+  struct Case {
+    float number;
+    const char* whole;
+    const char* fractional;
+  };
+  for (const auto& [number, whole, fractional] : std::initializer_list<Case>{
+           {0.6f, "0", "0.6"},
+           {0.125f, "0", "0.12"},
+           {45.67f, "45", "45.7"},
+           {999.7f, "999", "1000"},
+           {1000, "1K", "1K"},
+           {1234, "1.23K", "1.23K"},
+           {123456, "123K", "123K"},
+           {999999, "1000K", "1000K"},
+           {1e30f, "1N", "1N"},
+           {3.4e38f, "340U", "340U"},
+           {-3.456f, "-3", "-3.46"},
+           {-0.001f, "0", "0"},
+           {-2.5e12f, "-2.5T", "-2.5T"},
+           {INFINITY, "340U", "340U"},
+           {-INFINITY, "-340U", "-340U"},
+           {NAN, "0", "0"},
+       }) {
+    EXPECT_EQ(NumbersConverter::ConvertNumberToString(number, true), whole);
+    EXPECT_EQ(NumbersConverter::ConvertNumberToString(number, false), fractional);
+  }
+}
+
+using TextsTest = AppTest;
+
+TEST_F(TextsTest, DatesCountThirtyDaysToTheMonth) {
+  using namespace DateConverter;
+  launchTime = {2026, 4, 15, 12, 0, 0};
+  Launch();
+  EXPECT_EQ(CurrentDateString(), "15.4.2026");
+  EXPECT_THAT(ParseDateString("1.x.2024.9"), ElementsAre(1, 0, 2024));
+  EXPECT_THAT(ParseDateString("1.2"), ElementsAre(1, 2, 0));
+  EXPECT_FALSE(WasTwoWeeksPassed("31.3.2026"));
+  EXPECT_TRUE(WasTwoWeeksPassed("30.3.2026"));
+  EXPECT_TRUE(WasTwoWeeksPassed("1.1.-2147483648"));
+  EXPECT_FALSE(WasTwoWeeksPassed(std::array{1, 1}));
+}
+
+TEST_F(TextsTest, PlaceholdersAreFilled) {
+  using namespace WordsConverter;
+  Words::SetSource([](std::string_view key) {
+    return key == "ask" ? "settlementName: resourceNumber resourceName hutName"
+                        : "<" + std::string(key) + ">";
+  });
+  EXPECT_EQ(GetWords("ask", SettlementName::Norrup, ResourceName::fat, 1500),
+            "<Norrup>: 1.5K fat_icon hutName");
+  EXPECT_EQ(GetWords("ask", SettlementName::Norrup, HutName::tower),
+            "<Norrup>: resourceNumber resourceName <tower>");
+  EXPECT_THAT(GetNoMissionsWords("ask", SettlementName::Norrup), testing::StartsWith("Norrup:"));
+  EXPECT_EQ(GetNoMissionWords(50, false), "<noMissions1>");
+  EXPECT_EQ(GetNoMissionWords(50, true), "<noMissions3>");
+}
+
+TEST_F(TextsTest, TypedNamesAreForgivenTheirCaseAndUnderscores) {
+  Launch();
+  EXPECT_EQ(StringToEnum::UppercaseFirst("ярл jarl"), "Ярл jarl");
+  EXPECT_EQ(StringToEnum::GetEnumValue<HutName>("fish_HUT"), HutName::fishHut);
+  EXPECT_EQ(StringToEnum::GetEnumValue<HutName>("long_house"), HutName::woodHut);
+  EXPECT_THAT(TakeLog(LogType::Error), ElementsAre("Enum type (longhouse in HutName) not found!"));
+}
+
+class BalanceTest : public SettlementTest {
+ public:
+  BalanceTest() {
+    LaunchSettlement();
+    shipped = ParseJson(Resources::Text("blx_configs").value());
+  }
+  void Parse(std::string_view text) {
+    data.Write("blx_configs.json", text);
+    GameBalanceParser::Parse();
+  }
+  /// The shipped balance with a merge patch applied to its "config".
+  void ParsePatched(std::string_view patch) {
+    Json document = shipped;
+    document["config"].merge_patch(ParseJson(patch));
+    Parse(WriteJson(document));
+  }
+
+  Json shipped;
+};
+
+TEST_F(BalanceTest, NumbersMayBeQuotedAndPricesMissing) {
+  ParsePatched(R"({"hutParameters": {"tower": {"build": null, "security": {"base": "12.5"}}}})");
+  EXPECT_TRUE(HutModelsDictionary::GetTowerHutModel().GetBuildPrice().empty());
+  EXPECT_EQ(HutModelsDictionary::GetTowerHutModel().currSecurityParameter(), 12.5f);
+  EXPECT_EQ(GameBalanceParser::ParseResources(ParseJson(R"({"fish": 2, "wood": "1"})")),
+            (ResourceAmounts{{ResourceName::fish, 2}, {ResourceName::wood, 1}}));
+}
+
+TEST_F(BalanceTest, AFaultNamesTheFileAndTheMemberAndKeepsTheOldHuts) {
+  for (const auto& [patch, member] : std::initializer_list<std::pair<const char*, std::string>>{
+           {R"({"baseParameters": {"resourcesInStart": {"fat": null}}})",
+            "baseParameters.resourcesInStart.fat"},
+           {R"({"baseParameters": {"resourcesInStart": {"Wood": 1}}})",
+            "baseParameters.resourcesInStart.Wood"},
+           {R"({"hutParameters": {"tower": null}})", "hutParameters.tower.type"},
+           {R"({"hutParameters": {"tower": 3}})", "hutParameters.tower"},
+           {R"({"hutParameters": {"tower": {"type": "decorative"}}})", "hutParameters.tower.type"},
+           {R"({"hutParameters": {"tower": {"newSkinLevels": []}}})",
+            "hutParameters.tower.newSkinLevels"},
+           {R"({"hutParameters": {"tower": {"newSkinLevels": [1, "x"]}}})",
+            "hutParameters.tower.newSkinLevels[1]"},
+           {R"({"hutParameters": {"tower": {"upgrade": {"coeff": "NaN"}}}})",
+            "hutParameters.tower.upgrade.coeff"},
+           {R"({"hutParameters": {"tower": {"build": {"price": {"nothing": 1}}}}})",
+            "hutParameters.tower.build.price.nothing"},
+           {R"({"hutParameters": {"yarlHut": {"producing": {"rate": {"B": null}}}}})",
+            "hutParameters.yarlHut.producing.rate.B"},
+       }) {
+    const auto parse = [this, text = patch] { ParsePatched(text); };
+    EXPECT_THAT(parse,
+                ThrowsMessage<DataError>(HasSubstr("blx_configs.json: config." + member + ":")));
+    EXPECT_EQ(DecorativeHutModel::allHuts->size(), kHuts.size());
+  }
+}
+
+TEST_F(BalanceTest, BrokenTextAndRepeatedMembersAreRefused) {
+  EXPECT_THAT([this] { Parse("{\"config\": "); },
+              ThrowsMessage<DataError>(HasSubstr("blx_configs.json: parse error at line 1")));
+  EXPECT_THAT([this] { Parse(R"({"a": {"b": {}, "price": {"wood": 1, "wood": 2}}})"); },
+              ThrowsMessage<DataError>("blx_configs.json: a.price.wood: named twice"));
+}
+
+}  // namespace
+}  // namespace yarl
