@@ -7,6 +7,7 @@
 #include "platform/desktop/build_settings.h"
 #include "platform/desktop/local_leaderboard.h"
 #include "platform/desktop/local_services.h"
+#include "platform/desktop/native/desktop_native.h"
 
 namespace yarl {
 namespace {
@@ -61,6 +62,8 @@ LaunchSettings DesktopSettings(const Options& options, std::vector<SceneDefiniti
 Ports DesktopPorts(const Options& options, std::unique_ptr<SdlDisplay> display) {
   Ports ports;
   ports.http = MakeHttp(options);
+  ports.native = std::make_unique<DesktopNative>(
+      PolicyAddresses{BuildSettings::kPrivacyUrl, BuildSettings::kTermsUrl});
   ports.display = std::move(display);
   return ports;
 }

@@ -1,25 +1,15 @@
 #include "plugins/host/host_debug_menu.h"
 
 #include "engine/ports/gui.h"
-#include "engine/system/screen.h"
 #include "plugins/analytics/event_manager.h"
 #include "plugins/events/zr_events.h"
 #include "plugins/host/custom_resources_manager.h"
+#include "plugins/utils/debug_menu.h"
 
 namespace yarl::CustomCode {
-namespace {
 
-constexpr int gridX = 3;
-constexpr int gridY = 6;
-constexpr int kRows = 5;
-
-Rect Cells(int column, int row, int columns = 1, int rows = 1) {
-  const int dx = Screen::Width() / (2 * gridX);
-  const int dy = Screen::Height() / (gridY + 2);
-  return {{Screen::Width() / 2 + column * dx, row * dy}, {columns * dx, rows * dy}};
-}
-
-}  // namespace
+using DebugUI::Cells;
+using DebugUI::gridX;
 
 void HostDebugMenu::Draw(Gui& gui, CustomResourcesManager& host) {
   switch (debugMenuState_) {
@@ -33,10 +23,8 @@ void HostDebugMenu::DrawMainPage(Gui& gui, CustomResourcesManager& host) {
   host.tallyraDebugMode = true;
   host.zrEventsDebugMode = true;
 
-  const Rect MenuRect = Cells(0, 0, gridX, kRows);
-  const int fontSize = static_cast<int>(std::min(MenuRect.size.x, MenuRect.size.y) / 18);
-  gui.Box(MenuRect, "Custom Code Debug Menu\nPlugin: Custom Code\nCurrent Position: Plugins",
-          fontSize);
+  const Rect MenuRect = DebugUI::PageArea();
+  DebugUI::DrawPage(gui, MenuRect, "Custom Code", "Plugins");
   if (host.enableTallyra && gui.Button(Cells(0, 1), "Tallyra")) {
     debugMenuState_ = DebugMenuState::Tallyra;
     *Tallyra::EventManager::ccDebugMenu = true;
@@ -46,7 +34,7 @@ void HostDebugMenu::DrawMainPage(Gui& gui, CustomResourcesManager& host) {
     *ZREvents::ZREvents::ccDebugMenu = true;
   }
   if (!host.enableTallyra && !host.enableZREvents) {
-    gui.Label(Cells(0, 2, gridX, 4), "No compatible plugins enabled", fontSize);
+    gui.Label(Cells(0, 2, gridX, 4), "No compatible plugins enabled", DebugUI::FontSize(MenuRect));
   }
 }
 
@@ -55,7 +43,7 @@ void HostDebugMenu::DrawPluginPage(Gui& gui) {
   // A plug-in that is switched on but not listed has no page, and still needs a way back.
   Plugin* plugin = Plugin::Instance->Get();
   if (plugin) plugin->DrawDebugMenu(gui);
-  if (!gui.Button(Cells(gridX - 1, kRows - 1), "Exit")) return;
+  if (!gui.Button(Cells(gridX - 1, DebugUI::kPageRows - 1), "Exit")) return;
   if (plugin) plugin->CloseDebugMenu();
   debugMenuState_ = DebugMenuState::Main;
 }

@@ -8,28 +8,31 @@
 #include "engine/system/screen.h"
 
 namespace yarl::DebugUI {
-namespace {
 
-constexpr int kBoxRows = 5;
-constexpr float kFontSizesPerBox = 18;
+Rect Cells(int column, int row, int columns, int rows) {
+  const int dx = Screen::Width() / (2 * gridX);
+  const int dy = Screen::Height() / (gridY + 2);
+  return {{Screen::Width() / 2 + column * dx, row * dy}, {columns * dx, rows * dy}};
+}
 
-}  // namespace
+int FontSize(Rect page) { return static_cast<int>(std::min(page.size.x, page.size.y) / 18); }
+
+void DrawPage(Gui& gui, Rect page, std::string_view plugin, std::string_view position) {
+  gui.Box(page,
+          fmt::format("Custom Code Debug Menu\nPlugin: {}\nCurrent Position: {}", plugin, position),
+          FontSize(page));
+}
 
 MenuFolder::MenuFolder(std::string folderName, std::vector<MenuFolder> children)
     : name(std::move(folderName)), menuFolders(std::move(children)) {
-  const Vec2 cell(Screen::Width() / (2 * gridX), Screen::Height() / (gridY + 2));
-  MenuRect = {Vec2(Screen::Width() / 2, 0), cell * Vec2(gridX, kBoxRows)};
   for (int index = 0; const MenuFolder& child : menuFolders) {
-    const Vec2 place(index % gridX, index / gridX + 1);
-    buttons.push_back({{MenuRect.origin + cell * place, cell}, child.name, child.click});
+    buttons.push_back({Cells(index % gridX, index / gridX + 1), child.name, child.click});
     ++index;
   }
 }
 
 void MenuFolder::Show(Gui& gui, std::string_view plugin) const {
-  gui.Box(MenuRect,
-          fmt::format("Custom Code Debug Menu\nPlugin: {}\nCurrent Position: {}", plugin, name),
-          static_cast<int>(std::min(MenuRect.size.x, MenuRect.size.y) / kFontSizesPerBox));
+  DrawPage(gui, MenuRect, plugin, name);
   for (const GUIButton& button : buttons) {
     if (gui.Button(button.rect, button.text) && button.click) button.click();
   }

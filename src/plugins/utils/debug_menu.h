@@ -13,6 +13,18 @@ class Gui;
 
 namespace DebugUI {
 
+inline constexpr int gridX = 3;
+inline constexpr int gridY = 6;
+/// How many rows a page's box covers, the one of its heading included.
+inline constexpr int kPageRows = 5;
+
+/// A block of the grid that debug pages lay over the right half of the screen.
+Rect Cells(int column, int row, int columns = 1, int rows = 1);
+inline Rect PageArea() { return Cells(0, 0, gridX, kPageRows); }
+int FontSize(Rect page);
+/// The page's box, with a heading that says where the developer is.
+void DrawPage(Gui& gui, Rect page, std::string_view plugin, std::string_view position);
+
 struct GUIButton {
   Rect rect;
   std::string text;
@@ -20,12 +32,9 @@ struct GUIButton {
 };
 
 /// A node of a debug menu: a button on its parent's page and, if it has children, a page itself.
-/// Pages fill the right half of the screen as it is when they are made.
+/// A page keeps the layout of the screen as it was when the page was made.
 class MenuFolder {
  public:
-  static constexpr int gridX = 3;
-  static constexpr int gridY = 6;
-
   MenuFolder(std::string folderName, std::vector<MenuFolder> children);
 
   /// Draws the page, and runs the action of a button that is pressed.
@@ -36,7 +45,7 @@ class MenuFolder {
   std::function<void()> click;
   std::vector<MenuFolder> menuFolders;
   std::vector<GUIButton> buttons;
-  Rect MenuRect;
+  Rect MenuRect = PageArea();
 };
 
 /// A plug-in's tree of debug pages, walked with a stack. The plug-in's own menu describes the tree
