@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "scenes/host_scene.h"
 
 namespace yarl {
 namespace {
@@ -19,6 +20,6 @@ void BuildTitle(Object& root) {
 
 }  // namespace
 
-std::vector<SceneDefinition> SceneList() { return {{"game", &BuildTitle}}; }
+std::vector<SceneDefinition> SceneList() { return {HostScene(), {"game", &BuildTitle}}; }
 
 }  // namespace yarl

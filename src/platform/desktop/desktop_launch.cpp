@@ -8,6 +8,7 @@
 #include "platform/desktop/local_leaderboard.h"
 #include "platform/desktop/local_services.h"
 #include "platform/desktop/native/desktop_native.h"
+#include "platform/sdl/gui/debug_gui.h"
 
 namespace yarl {
 namespace {
@@ -64,6 +65,7 @@ Ports DesktopPorts(const Options& options, std::unique_ptr<SdlDisplay> display) 
   ports.http = MakeHttp(options);
   ports.native = std::make_unique<DesktopNative>(
       PolicyAddresses{BuildSettings::kPrivacyUrl, BuildSettings::kTermsUrl});
+  ports.gui = std::make_unique<DebugGui>(*display);
   ports.display = std::move(display);
   return ports;
 }

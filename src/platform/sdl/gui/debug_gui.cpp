@@ -16,8 +16,7 @@ namespace {
 
 constexpr float kPadding = 6;
 constexpr ImU32 kPanel = IM_COL32(16, 22, 29, 230);
-constexpr ImGuiWindowFlags kFixedFrame =
-    ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoScrollbar;
+constexpr ImGuiWindowFlags kPlainFrame = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove;
 
 ImVec2 ToGui(Vec2 point) { return {point.x, point.y}; }
 Vec2 FromGui(ImVec2 point) { return {point.x, point.y}; }
@@ -33,6 +32,7 @@ struct Type {
   float size;
 
   Vec2 Measure(std::string_view text, float wrap) const {
+    if (text.empty()) return {0, size};
     return FromGui(font->CalcTextSizeA(size, FLT_MAX, wrap, text.begin(), text.end()));
   }
 
@@ -40,10 +40,15 @@ struct Type {
   void Write(std::string_view text, Rect area, Vec2 alignment, Colour colour = {},
              ImDrawList* list = ImGui::GetWindowDrawList()) const {
     if (text.empty()) return;
-    const Vec2 slack = glm::max(area.size - Measure(text, area.size.x), 0.f);
-    list->AddText(font, size, ToGui(glm::floor(area.origin + slack * alignment)),
-                  ImColor(colour.r, colour.g, colour.b, colour.a), text.begin(), text.end(),
-                  area.size.x);
+    const float wrap = area.size.x;
+    float top = area.origin.y + std::max(area.size.y - Measure(text, wrap).y, 0.f) * alignment.y;
+    for (const std::string_view line : Split(text, '\n')) {
+      const Vec2 extent = Measure(line, wrap);
+      const Vec2 at = glm::floor(Vec2(area.origin.x + (wrap - extent.x) * alignment.x, top));
+      list->AddText(font, size, ToGui(at), ImColor(colour.r, colour.g, colour.b, colour.a),
+                    line.begin(), line.end(), wrap);
+      top += extent.y;
+    }
   }
 };
 
@@ -64,12 +69,21 @@ void DrawHint(Type type, std::string_view hint, Rect control) {
   type.Write(hint, area, Vec2(0.5f), {}, ImGui::GetForegroundDrawList());
 }
 
+/// Answers how far a finger has dragged it in this frame.
+Vec2 DrawTitleBar(Type type, std::string_view title, Rect bar) {
+  ImGui::InvisibleButton("title", ToGui(Inset(bar, 0).size));
+  Fill(bar, ImGui::GetColorU32(ImGuiCol_TitleBg));
+  type.Write(title, bar, Vec2(0.5f));
+  const bool dragging = ImGui::IsItemActive() && !ImGui::IsItemActivated();
+  return dragging ? FromGui(ImGui::GetIO().MouseDelta) : Vec2();
+}
+
 void DrawRow(Type type, const Gui::Row& row, float badgeSide) {
   const Vec2 origin = FromGui(ImGui::GetCursorScreenPos());
   const float width = ImGui::GetContentRegionAvail().x;
   const float side = row.badge.empty() ? 0 : std::max(badgeSide, type.Measure(row.badge, 0).x + 2);
   const float textWidth = std::max(width - side - kPadding, 1.f);
-  const float height = std::max({type.size, side, type.Measure(row.text, textWidth).y});
+  const float height = std::max(side, type.Measure(row.text, textWidth).y);
   type.Write(row.text, {origin, {textWidth, height}}, {0, 0.5f}, row.colour);
   if (side > 0) {
     const Rect badge{origin + Vec2(width - side, (height - side) / 2), Vec2(side)};
@@ -147,22 +161,16 @@ void DebugGui::List(Rect area, std::span<const Row> rows, int fontSize, float ba
 Rect DebugGui::Window(Rect area, std::string_view title, float titleHeight,
                       const std::function<void(Rect)>& content) {
   Begin();
-  ImFont* titleFont = TypeOf(*session_, static_cast<int>(titleHeight / 2)).font;
-  ImGui::SetNextWindowPos(ToGui(area.origin), ImGuiCond_Appearing);
+  ImGui::SetNextWindowPos(ToGui(area.origin));
   ImGui::SetNextWindowSize(ToGui(area.size));
-  ImGui::PushFont(titleFont);
-  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
-                      {kPadding, std::max(titleHeight - titleFont->FontSize, 0.f) / 2});
-  ImGui::Begin(std::string(title).c_str(), nullptr, kFixedFrame);
-  ImGui::PopStyleVar();
-
-  area.origin = FromGui(ImGui::GetWindowPos());
+  ImGui::Begin(std::string(title).c_str(), nullptr, kPlainFrame);
+  const Vec2 dragged = DrawTitleBar(TypeOf(*session_, static_cast<int>(titleHeight / 2)), title,
+                                    {area.origin, {area.size.x, titleHeight}});
   covering_.push_back(area);
   const Rect body{area.origin + Vec2(0, titleHeight), area.size - Vec2(0, titleHeight)};
   Guarded([&] { content(Inset(body, kPadding)); });
   ImGui::End();
-  ImGui::PopFont();
-  return area;
+  return {area.origin + dragged, area.size};
 }
 
 bool DebugGui::Takes(const TouchEvent& touch) {
@@ -187,7 +195,7 @@ void DebugGui::EndFrame() {
   if (hasPages_) {
     ImGui::End();
     ImGui::Render();
-  } else if (!pointerSteps_.empty() || pointer_.down) {
+  } else {
     pointerSteps_.clear();
     pointer_ = {};
   }
@@ -208,9 +216,9 @@ void DebugGui::Begin() {
   // back.
   ImGui::SetNextWindowPos({0, 0});
   ImGui::SetNextWindowSize(ToGui(display_.size()));
-  ImGui::Begin("pages", nullptr,
-               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
-                   ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoBringToFrontOnFocus);
+  ImGui::Begin(
+      "pages", nullptr,
+      kPlainFrame | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoBringToFrontOnFocus);
 }
 
 void DebugGui::AdvancePointer() {

@@ -25,11 +25,10 @@ std::string ReadFont() {
 void SetStyle(ImGuiStyle& style) {
   style.WindowPadding = {0, 0};
   style.WindowBorderSize = 0;
-  style.WindowTitleAlign = {0.5f, 0.5f};
   style.ScrollbarSize = 24;
   style.ScrollbarRounding = 0;
   style.Colors[ImGuiCol_WindowBg] = ImColor(16, 22, 29, 230);
-  style.Colors[ImGuiCol_TitleBg] = style.Colors[ImGuiCol_TitleBgActive] = ImColor(34, 52, 72);
+  style.Colors[ImGuiCol_TitleBg] = ImColor(34, 52, 72);
   style.Colors[ImGuiCol_Button] = ImColor(48, 72, 99);
   style.Colors[ImGuiCol_ButtonActive] = ImColor(66, 128, 196);
 }
@@ -58,7 +57,6 @@ ImGuiSession::ImGuiSession(Vec2 screen)
   io.IniFilename = nullptr;
   io.DisplaySize = {screen.x, screen.y};
   io.DeltaTime = ToSeconds(kTicksPerFrame);
-  io.ConfigWindowsMoveFromTitleBarOnly = true;
   SetStyle(ImGui::GetStyle());
 }
 

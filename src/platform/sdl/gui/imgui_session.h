@@ -9,6 +9,7 @@
 #include <imgui.h>
 
 #include "engine/core/geometry.h"
+#include "platform/sdl/drawing/texture.h"
 
 namespace yarl {
 
@@ -30,7 +31,6 @@ class ImGuiSession {
   void Paint(SDL_Renderer& renderer);
 
  private:
-  using Texture = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
   /// What an `ImTextureID` points at.
   struct Sheet {
     /// Empty for the fonts.
