@@ -122,6 +122,9 @@ TEST_F(PackageTest, ADamagedCachedCopyIsFetchedAgain) {
 
 TEST_F(PackageTest, AnUnsoundPackageIsRefusedAndTheGameGoesOn) {
   const std::string sound = Package("new");
+  // Its entries claim to be compressed, and are not.
+  const std::string garbled =
+      ReplaceAll(sound, Bytes(20, 2) + Bytes(0, 4), Bytes(20, 2) + Bytes(0, 2) + Bytes(8, 2));
   const auto with = [](const std::string& name) {
     return Zip({{"Words/greeting.txt", "new"}, {name, "x"}});
   };
@@ -129,6 +132,7 @@ TEST_F(PackageTest, AnUnsoundPackageIsRefusedAndTheGameGoesOn) {
       {sound, Crc(sound) + 1, "fails its checksum"},
       {sound.substr(0, sound.size() - 30), 0, "not a whole zip archive"},
       {"", 0, "not a whole zip archive"},
+      {garbled, 0, "is damaged"},
       {with("../saveData.txt"), 0, "leads outside"},
       {with("Words/../../saveData.txt"), 0, "leads outside"},
       {with("/etc/passwd"), 0, "leads outside"},

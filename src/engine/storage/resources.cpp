@@ -37,10 +37,12 @@ class SearchPath {
     std::array<char, 16384> buffer{};
     for (;;) {
       const auto count = PHYSFS_readBytes(file.get(), buffer.data(), buffer.size());
-      if (count < 0) return std::nullopt;
-      if (count == 0) return bytes;
+      if (count <= 0) break;
       bytes.append(buffer.data(), static_cast<std::size_t>(count));
     }
+    // A damaged entry of an archive just ends early.
+    if (std::ssize(bytes) != PHYSFS_fileLength(file.get())) return std::nullopt;
+    return bytes;
   }
 
   bool Holds(const std::string& path) const {
