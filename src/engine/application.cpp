@@ -4,6 +4,7 @@
 
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
+#include "engine/motion/ambient.h"
 #include "engine/motion/tween.h"
 #include "engine/storage/stores.h"
 #include "engine/system/input.h"
@@ -73,6 +74,7 @@ void Application::Step(Drawing drawing) {
 }
 
 void Application::Draw() {
+  Ambient::PoseAll();
   DrawCanvases(*ports_.display);
   ports_.gui->Draw();
   ports_.display->Present();

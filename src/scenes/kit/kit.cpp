@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/system/screen.h"
 #include "screens/localisation/ui_localize.h"
 
 namespace yarl::kit {
@@ -29,7 +30,10 @@ Object& Box(Object& parent, std::string name, const Transform& place) {
 Object& Screen(Object& parent, std::string name, int sortOrder) {
   Object& screen = parent.AddChild(std::move(name));
   screen.Add<Canvas>().sortOrder = sortOrder;
-  screen.Add<CanvasScaler>().referenceSize = theme::kCanvas;
+  auto& scaler = screen.Add<CanvasScaler>();
+  scaler.referenceSize = theme::kCanvas;
+  const bool wide = yarl::Screen::AspectRatio() > theme::kCanvas.x / theme::kCanvas.y;
+  scaler.matchWidthOrHeight = wide ? 1 : 0;
   return screen;
 }
 

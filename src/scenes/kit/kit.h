@@ -29,7 +29,7 @@ Transform Sized(Vec2 size);
 Transform Inside(Insets margins = {});
 
 Object& Box(Object& parent, std::string name, const Transform& place = Inside());
-/// A screen canvas for the reference size.
+/// A screen canvas that holds the whole reference size, whatever the shape of the screen.
 Object& Screen(Object& parent, std::string name, int sortOrder);
 
 /// Without a size, the picture takes its own size and pivot. With one, it keeps its proportions.

@@ -1,0 +1,58 @@
+#include "scenes/game_scene.h"
+
+#include "scenes/kit/kit.h"
+#include "scenes/settlement/hud.h"
+#include "scenes/settlement/hut_looks.h"
+#include "scenes/settlement/layers.h"
+#include "scenes/settlement/settlement.h"
+#include "scenes/settlement/sounds.h"
+#include "scenes/settlement/tutorial.h"
+#include "screens/windows/popup_manager.h"
+#include "settlement/persistence/game_scene_manager.h"
+#include "settlement/standing/player_data_manager.h"
+
+namespace yarl {
+namespace {
+
+/// The group keeps it awake under the region map.
+GameSceneManager& AddController(Object& root) {
+  Object& controller = root.AddChild("controller");
+  controller.Add<CanvasGroup>();
+  auto& game = controller.Add<GameSceneManager>();
+  controller.Add<PlayerDataManager>().firebase = controller.Add<Firebase>();
+  return game;
+}
+
+void AddWindowCanvas(Object& root) {
+  Object& canvas = kit::Screen(root, "UI", layers::kWindows);
+  canvas.tag = "UI";
+  canvas.Add<PopupManagerSpace::PopupManager>();
+}
+
+void Build(Object& root) {
+  auto& game = AddController(root);
+  const Object& sounds = AddSounds(root);
+  game.hutControl = AddSettlement(root, sounds);
+  game.objectsToShow = AddHud(root);
+  AddWindowCanvas(root);
+  AddTutorial(root);
+}
+
+std::vector<std::function<void()>> Preparations() {
+  std::vector<std::function<void()>> steps;
+  for (const HutName hut : kHuts) {
+    steps.emplace_back([hut] {
+      for (int stage = 0; stage < kHutStages; ++stage) Pictures::Preload(HutPicture(hut, stage));
+    });
+  }
+  for (const char* picture : {"world/ground", "region/map"}) {
+    steps.emplace_back([picture] { Pictures::Preload(picture); });
+  }
+  return steps;
+}
+
+}  // namespace
+
+SceneDefinition GameScene() { return {kGameSceneName, Build, Preparations()}; }
+
+}  // namespace yarl

@@ -1,0 +1,122 @@
+#include "scenes/settlement/hud.h"
+
+#include "engine/motion/tween.h"
+#include "scenes/kit/kit.h"
+#include "scenes/settlement/layers.h"
+#include "scenes/settlement/markers.h"
+#include "screens/audio/xu_sound.h"
+#include "screens/flow/map_manager.h"
+#include "screens/widgets/indicator.h"
+#include "screens/windows/button_for_popup.h"
+#include "settlement/balance/object_keys.h"
+#include "settlement/economy/stock/resource_control.h"
+#include "settlement/economy/stock/resource_counters.h"
+#include "settlement/neighbours/raids/attack_manager.h"
+
+namespace yarl {
+namespace {
+
+using namespace kit;
+
+constexpr float kMargin = 8;
+constexpr float kCounterHeight = 44;
+constexpr float kCounterGap = 6;
+
+void AddCounter(ResourceControl& stock, Object& parent, ResourceName resource, float width) {
+  Object& pill = Panel(parent, ObjectKeys::GetResString(resource) + "Counter", "ui/pill",
+                       Sized({width, kCounterHeight}))
+                     .object();
+  auto& counter = pill.Add<ResourceCounterNew>();
+  counter.resourceName = resource;
+  counter.resourceIcon = Box(pill, "icon", At(kLeft, {24, 0}, {38, 38})).Add<Image>();
+  counter.resourceNumber = Label(pill, "amount", theme::kNumber, Inside({44, 0, 12, 0}));
+  stock.resourceCounters.emplace_back(counter);
+}
+
+/// Packs its counters into the top left corner, that far down.
+Object& Shelf(LayoutGroup& shelf, float top) {
+  shelf.alignment = kTopLeft;
+  shelf.padding = {.left = kMargin, .top = top};
+  return shelf.object();
+}
+
+/// What the settlement makes runs along the top.
+void AddOwnStock(ResourceControl& stock) {
+  using enum ResourceName;
+  Object& bar = Shelf(Row(stock.object(), "stock", kCounterGap, Inside()), kMargin);
+  for (const auto resource : {wood, stone, fish, meat, iron, leather, influence}) {
+    AddCounter(stock, bar, resource, 134);
+  }
+  AddCounter(stock, bar, population, 190);
+}
+
+/// What comes from the neighbours hangs down the left side.
+Object& AddTradedStock(ResourceControl& stock) {
+  using enum ResourceName;
+  Object& goods = Shelf(Column(stock.object(), "goods", kCounterGap, Inside()),
+                        kMargin + kCounterHeight + kCounterGap);
+  for (const auto resource : {trinkets, berries, dishes, fat, herbs}) {
+    AddCounter(stock, goods, resource, 118);
+  }
+  return goods;
+}
+
+Indicator& AddBadge(Object& button) {
+  Object& badge = kit::Picture(button, "ui/badge", At(kTopRight, {-14, -14}, {36, 36})).object();
+  auto& indicator = button.Add<Indicator>();
+  indicator.backRT = badge;
+  indicator.numberText = Label(badge, "count", theme::kNumber.Sized(20), Inside({0, 0, 0, 2}));
+  return indicator;
+}
+
+void AddWindowButton(Object& parent, const std::string& name, ButtonForPopup::POPUPS window,
+                     const Transform& place) {
+  RoundButton(parent, name, "icons/" + name, place)
+      .object()
+      .Add<ButtonForPopup>()
+      .targetOpenPopups = window;
+}
+
+Object& AddCorners(Object& hud) {
+  using enum ButtonForPopup::POPUPS;
+  Object& corners = Box(hud, "corners");
+  Object& map =
+      RoundButton(corners, "map", "icons/map", At(kBottomLeft, {58, 56}, {96, 96})).object();
+  map.Add<MapButton>();
+  AddMissionMarkers(corners, AddBadge(map));
+  AddWindowButton(corners, "market", MarketPanel, At(kBottomRight, {-58, 56}, {96, 96}));
+  AddWindowButton(corners, "rating", RatingPanel, At(kBottomRight, {-152, 46}, {76, 76}));
+  AddWindowButton(corners, "settings", SettingsPanel, At(kTopRight, {-42, -40}, {68, 68}));
+  return corners;
+}
+
+/// The horn, and a banner that points east for as long as the fight lasts. The gate may well be
+/// out of view.
+void AddAlarm(Object& hud) {
+  Object& banner =
+      Panel(hud, "alarm", "ui/ribbon", At(kBottomRight, {-190, 150}, {350, 60})).object();
+  Caption(banner, "attackTitle", theme::kTitle, Inside({84, 0, 84, 10}));
+  kit::Picture(banner, "icons/sword", At(kLeft, {64, 5}, {38, 38}));
+  kit::Picture(banner, "icons/arrow_right", At(kRight, {-64, 5}, {38, 38}));
+  banner.transform.scale = Vec2(0);
+  const auto sound = [&banner](bool attack) {
+    if (attack) XUSound::Play("attack");
+    Tween::Scale(banner, Vec2(attack ? 1 : 0), 0.35f).With(attack ? Ease::outBack : Ease::outCubic);
+  };
+  banner.Get<Image>().WhileAlive(AttackManager::attackStateChanged->Subscribe(sound));
+}
+
+}  // namespace
+
+std::vector<Ref<Object>> AddHud(Object& root) {
+  Object& hud = kit::Screen(root, "hud", layers::kHud);
+  hud.Add<CanvasGroup>();
+  auto& stock = hud.Add<ResourceControl>();
+  AddOwnStock(stock);
+  AddAlarm(hud);
+  std::vector<Ref<Object>> later{AddTradedStock(stock), AddCorners(hud)};
+  for (const auto& part : later) part->SetActive(false);
+  return later;
+}
+
+}  // namespace yarl

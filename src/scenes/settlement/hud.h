@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/object.h"
+
+namespace yarl {
+
+/// How far down from the top of the screen the stock bar reaches.
+inline constexpr float kStockBarHeight = 54;
+
+/// Adds what frames the settlement: the stock, the corner buttons, the mission markers and the
+/// alarm. Returns the parts that stay inactive until the tutorial is over.
+std::vector<Ref<Object>> AddHud(Object& root);
+
+}  // namespace yarl

@@ -1,0 +1,59 @@
+#include "scenes/title_scene.h"
+
+#include "engine/audio/audio_source.h"
+#include "scenes/game_scene.h"
+#include "scenes/kit/kit.h"
+#include "screens/audio/xu_music.h"
+#include "screens/flow/app_behaviours.h"
+#include "screens/flow/loading_scene.h"
+#include "screens/localisation/localizator.h"
+#include "screens/widgets/undestroyable_light.h"
+#include "settlement/persistence/game_scene_manager.h"
+#include "settlement/persistence/save_manager.h"
+
+namespace yarl {
+namespace {
+
+using namespace kit;
+
+/// Each of these keeps the first copy of itself, however often the scene is loaded.
+void AddRunLongObjects(Object& root) {
+  root.AddChild("SaveManager").Add<SaveManager>();
+  root.AddChild("Localizator").Add<LocalizeSpace::Localizator>();
+  root.AddChild("SessionCounter").Add<SessionCounter>();
+
+  Object& music = root.AddChild("Music");
+  music.Add<AudioSource>().clip = "music";
+  music.Add<XUMusic>();
+
+  Object& application = root.AddChild("Application");
+  application.Add<UndestroyableLight>();
+  application.Add<Escape>();
+  application.Add<NeverSleep>();
+}
+
+Image& ProgressBar(Object& canvas) {
+  Caption(canvas, "loading", theme::kButtonLabel, At(kBottom, {0, 88}, {800, 40}));
+  Object& bar = Panel(canvas, "bar", "ui/bar_back", At(kBottom, {0, 48}, {520, 28})).object();
+  Image& line = Panel(bar, "line", "ui/bar_fill", Inside({4, 4, 4, 4}));
+  line.colour = theme::kGold;
+  line.fillAmount = 0;
+  return line;
+}
+
+void Build(Object& root) {
+  AddRunLongObjects(root);
+  Object& canvas = kit::Screen(root, "title", 0);
+  kit::Picture(canvas, "loading/picture", Inside()).fit = Image::Fit::cover;
+  kit::Picture(canvas, "loading/title", At({0.5f, 0.79f}, {}, {720, 202}));
+
+  auto& loading = canvas.Add<LoadingScene>();
+  loading.loadLineHandler = ProgressBar(canvas);
+  loading.nameScene = kGameSceneName;
+}
+
+}  // namespace
+
+SceneDefinition TitleScene() { return {std::string(GameSceneManager::LOADING_SCENE_NAME), Build}; }
+
+}  // namespace yarl
