@@ -6,7 +6,7 @@ GAME_PACKAGES=(
   g++ cmake ninja-build pkgconf python3
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev
   libimgui-dev libstb-dev
-  "libcurl4-openssl-dev|libcurl4-gnutls-dev" ca-certificates xdg-utils
+  "libcurl4-openssl-dev|libcurl4-gnutls-dev" ca-certificates
   libcli11-dev libfmt-dev libglm-dev libphysfs-dev libutf8proc-dev nlohmann-json3-dev zlib1g-dev
   librsvg2-bin fonts-lato fonts-vollkorn abcmidi fluidsynth sox timgm6mb-soundfont
 )
