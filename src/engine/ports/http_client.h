@@ -31,6 +31,11 @@ struct HttpReply {
 
 /// A request in flight. Letting go of it abandons the request.
 struct HttpTransfer {
+  /// One that has its reply from the start.
+  static std::shared_ptr<const HttpTransfer> Ended(HttpReply reply) {
+    return std::make_shared<HttpTransfer>(HttpTransfer{1, std::move(reply)});
+  }
+
   float progress = 0;
   std::optional<HttpReply> reply;
 };
@@ -40,8 +45,9 @@ class HttpClient {
  public:
   virtual ~HttpClient() = default;
 
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): a real client keeps the request.
   virtual std::shared_ptr<const HttpTransfer> Send(HttpRequest /*request*/) {
-    return std::make_shared<HttpTransfer>(1, HttpReply{.error = "Couldn't resolve host name"});
+    return HttpTransfer::Ended({.error = "Couldn't resolve host name"});
   }
   /// Moves the transfers on, waiting up to `patience` for something to happen to one.
   virtual void Poll(std::chrono::milliseconds /*patience*/) {}

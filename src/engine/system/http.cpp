@@ -27,7 +27,7 @@ std::shared_ptr<const HttpTransfer> Retrieve(HttpRequest request) {
   std::string_view path = request.url;
   if (path.starts_with(kFileScheme)) path.remove_prefix(kFileScheme.size());
   if (path.find("://") != path.npos) return Send(std::move(request));
-  return std::make_shared<HttpTransfer>(1, ReadFromDisk(path, request));
+  return HttpTransfer::Ended(ReadFromDisk(path, request));
 }
 
 Wait Done(const HttpTransfer& transfer) {

@@ -189,7 +189,7 @@ CurlHttpClient::~CurlHttpClient() = default;
 
 std::shared_ptr<const HttpTransfer> CurlHttpClient::Send(HttpRequest request) {
   if (std::string fault = FindFault(request); !fault.empty()) {
-    return std::make_shared<HttpTransfer>(1, HttpReply{.error = std::move(fault)});
+    return HttpTransfer::Ended({.error = std::move(fault)});
   }
   if (!session_) session_ = std::make_unique<Session>();
   auto transfer = std::make_shared<HttpTransfer>();

@@ -28,7 +28,7 @@ void LocalServices::Serve(std::string prefix, Handler handler) {
 std::shared_ptr<const HttpTransfer> LocalServices::Send(HttpRequest request) {
   for (const auto& [prefix, handler] : services_) {
     if (request.url.starts_with(prefix)) {
-      return std::make_shared<HttpTransfer>(1, Answer(handler, request));
+      return HttpTransfer::Ended(Answer(handler, request));
     }
   }
   return network_->Send(std::move(request));

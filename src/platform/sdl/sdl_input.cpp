@@ -40,6 +40,7 @@ bool Repeats(Key key) { return key != Key::enter && key != Key::escape && key !=
 
 SdlInput::SdlInput(const SdlWindow& window, glm::ivec2 screen)
     : window_(window), screen_(screen), wheel_(kFirstWheelFinger) {
+  quitSignalled = 0;
   std::signal(SIGINT, &NoteSignal);
   std::signal(SIGTERM, &NoteSignal);
   SDL_StopTextInput();

@@ -6,7 +6,7 @@
 
 namespace yarl {
 
-/// Keeps one of SDL's subsystems running.
+/// Keeps one of SDL's subsystems running. The last one to stop shuts SDL down.
 class SdlSubsystem {
  public:
   /// Throws when it does not start.
@@ -15,7 +15,10 @@ class SdlSubsystem {
   }
   SdlSubsystem(const SdlSubsystem&) = delete;
   SdlSubsystem& operator=(const SdlSubsystem&) = delete;
-  ~SdlSubsystem() { SDL_QuitSubSystem(flag_); }
+  ~SdlSubsystem() {
+    SDL_QuitSubSystem(flag_);
+    if (SDL_WasInit(0) == 0) SDL_Quit();
+  }
 
  private:
   Uint32 flag_;

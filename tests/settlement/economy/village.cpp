@@ -60,7 +60,7 @@ class ConfigService : public HttpClient {
  public:
   explicit ConfigService(std::string answer) : answer_(std::move(answer)) {}
   std::shared_ptr<const HttpTransfer> Send(HttpRequest /*request*/) override {
-    return std::make_shared<HttpTransfer>(1, HttpReply{.status = 200, .body = answer_});
+    return HttpTransfer::Ended({.status = 200, .body = answer_});
   }
 
  private:
