@@ -1,6 +1,7 @@
 #include <csignal>
 
 #include <fmt/core.h>
+#include <sanitizer/lsan_interface.h>
 
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_sound.h"
@@ -12,6 +13,13 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+/// Starting SDL's video or sound leaks a few blocks inside it and D-Bus, which no call gives back.
+struct IgnoreLeaks {
+#ifdef __SANITIZE_ADDRESS__
+  __lsan::ScopedDisabler whileAlive;
+#endif
+};
 
 struct Describe {
   std::string operator()(const TouchEvent& touch) const {
@@ -39,6 +47,7 @@ std::vector<std::string> Next(SdlInput& input, std::size_t count) {
 }
 
 TEST(SdlInputTest, ARealMouseKeyboardAndSignalReachTheGame) {
+  [[maybe_unused]] const IgnoreLeaks ignored{};
   const VirtualDisplay display;
   setenv("DISPLAY", display.name().c_str(), 1);
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
@@ -72,6 +81,8 @@ class SdlSoundTest : public AppTest {
     setenv("SDL_AUDIODRIVER", driver, 1);
     return OpenSoundDevice();
   }
+
+  IgnoreLeaks ignored;
 };
 
 TEST_F(SdlSoundTest, AVoiceThatHasLostItsLineLeavesItsSuccessorAlone) {
