@@ -6,6 +6,7 @@
 #include "plugins/host/custom_resources_manager.h"
 #include "plugins/host/package_loader.h"
 #include "scenes/offers.h"
+#include "scenes/windows/window_templates.h"
 
 namespace yarl {
 namespace {
@@ -20,6 +21,7 @@ void Build(Object& root) {
   host.enableAssetBundles = HasContentPackage();
   host.assetBundlesNextSceneName = "loading";
   AddOffers(root);
+  AddAlert(root);
 }
 
 }  // namespace

@@ -77,6 +77,7 @@ Object& MakeOfferWindow(Object& parent) {
   kit::Picture(window.body, "offers/picture", kit::At(kit::kTop, {0, -98}));
   kit::Caption(window.body, "offerText", theme::kBody, kit::At(kit::kTop, {0, -242}, {460, 84}));
   AddAnswers(window.body);
+  window.frame.Add<kit::PopsIn>();
   AddCross(window.frame, CrossPosition::TopLeft, kit::kTopLeft);
   AddCross(window.frame, CrossPosition::TopRight, kit::kTopRight);
   AddCross(window.frame, CrossPosition::BottomLeft, kit::kBottomLeft);

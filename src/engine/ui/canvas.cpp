@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/trigonometric.hpp>
@@ -40,7 +41,9 @@ void Canvas::CoverScreen() {
 
 float CanvasScaler::ScaleFactor() const {
   const Vec2 ratio = ScreenSize() / referenceSize;
-  return std::pow(ratio.x, 1 - matchWidthOrHeight) * std::pow(ratio.y, matchWidthOrHeight);
+  const float matched =
+      std::pow(ratio.x, 1 - matchWidthOrHeight) * std::pow(ratio.y, matchWidthOrHeight);
+  return showsWhole ? std::min({matched, ratio.x, ratio.y}) : matched;
 }
 
 void CanvasScaler::OnFrame() {

@@ -32,6 +32,8 @@ class CanvasScaler : public Component {
   Vec2 referenceSize{1280, 720};
   /// 0 fits the width, 1 the height.
   float matchWidthOrHeight = 0;
+  /// Scales no further than leaves all of the reference size on the screen.
+  bool showsWhole = false;
 
   /// Screen pixels to a canvas unit.
   float ScaleFactor() const;

@@ -2,10 +2,16 @@
 
 #include <array>
 
-#include "engine/system/screen.h"
+#include "engine/motion/animator.h"
+#include "engine/motion/tween.h"
 #include "screens/localisation/ui_localize.h"
 
 namespace yarl::kit {
+namespace {
+
+constexpr float kGrooveHeight = 28;
+
+}  // namespace
 
 Transform At(Vec2 anchor, Vec2 offset, Vec2 size) {
   return {.anchorMin = anchor, .anchorMax = anchor, .anchoredPosition = offset, .sizeDelta = size};
@@ -32,8 +38,7 @@ Object& Screen(Object& parent, std::string name, int sortOrder) {
   screen.Add<Canvas>().sortOrder = sortOrder;
   auto& scaler = screen.Add<CanvasScaler>();
   scaler.referenceSize = theme::kCanvas;
-  const bool wide = yarl::Screen::AspectRatio() > theme::kCanvas.x / theme::kCanvas.y;
-  scaler.matchWidthOrHeight = wide ? 1 : 0;
+  scaler.showsWhole = true;
   return screen;
 }
 
@@ -107,6 +112,40 @@ CustomButton& RoundButton(Object& parent, std::string name, std::string_view ico
   return button.Add<CustomButton>();
 }
 
+Slider& Bar(Object& parent, std::string name, Colour colour, const Transform& place) {
+  auto& bar = Box(parent, std::move(name), place).Add<Slider>();
+  bar.interactable = bar.showsState = false;
+  const float margin = (place.sizeDelta.y - kGrooveHeight) / 2;
+  Image& groove = Panel(bar.object(), "groove", "ui/bar_back", Inside({0, margin, 0, margin}));
+  bar.fill = Panel(groove.object(), "fill", "ui/bar_fill", Inside({4, 4, 4, 4}));
+  bar.fill->colour = colour;
+  return bar;
+}
+
+Slider& KnobSlider(Object& parent, std::string name, const Transform& place) {
+  Slider& slider = Bar(parent, std::move(name), theme::kGo, place);
+  slider.interactable = slider.showsState = true;
+  Object& travel = Box(slider.object(), "travel", Inside({20, 0, 20, 0}));
+  slider.handle = Picture(travel, "ui/knob").object();
+  return slider;
+}
+
+void Spin(Object& object, float secondsPerTurn) {
+  const auto turn = [](Object& turning, float progress) {
+    turning.transform.rotation = -360 * progress;
+  };
+  auto& animator = object.Add<Animator>();
+  animator.timeline = Timeline::real;
+  animator.SetController(std::make_shared<AnimatorController>(
+      AnimatorController{{{"turn", secondsPerTurn, true, turn}}}));
+}
+
+void Pop(Object& object) {
+  Tween::CancelAll(object);
+  object.transform.scale = Vec2(0.88f);
+  Tween::Scale(object, Vec2(1), 0.22f).With(Ease::outBack).InRealTime();
+}
+
 WindowParts Frame(Object& canvas, std::string name, const std::string& titleKey, Vec2 size) {
   Object& root = Box(canvas, std::move(name));
   Object& dimming = Box(root, "backdrop");
@@ -118,11 +157,10 @@ WindowParts Frame(Object& canvas, std::string name, const std::string& titleKey,
   frame.catchesTouches = true;
   Object& body = Box(frame.object(), "body", Inside({40, 56, 40, 40}));
   const Vec2 ribbonSize{std::min(size.x - 110, 520.f), 60};
-  Object& ribbon =
-      Panel(frame.object(), "ribbon", "ui/ribbon", At(kTop, {0, -12}, ribbonSize)).object();
-  const Transform onRibbon = Inside({52, 0, 52, 10});
-  Text& title = titleKey.empty() ? Label(ribbon, "title", theme::kTitle, onRibbon)
-                                 : Caption(ribbon, titleKey, theme::kTitle, onRibbon);
+  Panel(frame.object(), "ribbon", "ui/ribbon", At(kTop, {0, -12}, ribbonSize));
+  const Transform onRibbon = At(kTop, {0, -7}, ribbonSize - Vec2(104, 10));
+  Text& title = titleKey.empty() ? Label(frame.object(), "title", theme::kTitle, onRibbon)
+                                 : Caption(frame.object(), titleKey, theme::kTitle, onRibbon);
   return {root, backdrop, frame.object(), title, body};
 }
 

@@ -55,6 +55,22 @@ CustomButton& TextButton(Object& parent, std::string name, const std::string& ke
 CustomButton& RoundButton(Object& parent, std::string name, std::string_view icon,
                           const Transform& place);
 
+/// A groove that fills from the left, to be looked at only.
+Slider& Bar(Object& parent, std::string name, Colour colour, const Transform& place);
+/// A bar that the player drags. All of its rectangle takes the finger.
+Slider& KnobSlider(Object& parent, std::string name, const Transform& place);
+
+/// Keeps the object turning clockwise, in real time.
+void Spin(Object& object, float secondsPerTurn);
+/// Lets the object spring up to its full size, in real time.
+void Pop(Object& object);
+
+/// Pops its object whenever that is switched on.
+class PopsIn : public Component {
+ private:
+  void OnEnable() override { Pop(object()); }
+};
+
 /// The parts of a window that its builder fills in.
 struct WindowParts {
   /// Covers the screen.

@@ -13,6 +13,7 @@ inline constexpr Colour kDeepFjord = Colour::Hex(0x24587a);
 inline constexpr Colour kBanner = Colour::Hex(0xb8402f);
 inline constexpr Colour kGold = Colour::Hex(0xe6b545);
 inline constexpr Colour kGo = Colour::Hex(0x86c04f);
+inline constexpr Colour kAlarm = Colour::Hex(0xff7a55);
 inline constexpr Colour kDimming = Colour::Hex(0x140d09, 0.6f);
 
 inline constexpr Vec2 kCanvas{1280, 720};

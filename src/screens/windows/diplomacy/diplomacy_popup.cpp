@@ -36,7 +36,10 @@ void DiplomacyPopupView::SetDialogFinal(int settlementNumber, bool isOurs) {
             isOurs ? Choice::none : Choice::joinUnion);
 }
 
-void DiplomacyPopupView::SetGoal(std::string goal) { goalText->text = std::move(goal); }
+void DiplomacyPopupView::SetGoal(std::string goal) {
+  if (goalBack) goalBack->SetActive(!goal.empty());
+  goalText->text = std::move(goal);
+}
 
 void DiplomacyPopupView::AnimateTrustSlider(int oldValue, int newValue) {
   constexpr float kSeconds = 1;

@@ -24,6 +24,8 @@ class DiplomacyPopupView : public PopupView {
   Ref<Text> descriptionText;
   /// The goal or the bonus, which names resources by key string: give it an `iconFolder`.
   Ref<Text> goalText;
+  /// Shows only while there is such a line. May be left unset.
+  Ref<Object> goalBack;
   /// The buttons' objects are switched on and off.
   Ref<CustomButton> takeButton;
   Ref<Text> takeButtonText;

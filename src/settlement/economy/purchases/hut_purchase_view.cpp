@@ -55,8 +55,10 @@ void HutPurchaseView::SetDefaultPurchase(bool value) {
 void HutPurchaseView::SendErrorMessage() const { ShowRefusal(*errorMessage); }
 
 void HutBuildPurchaseView::SetPurchase(const HutBuildPurchaseModel& purchase) const {
-  nameText->text = Words::Get(ObjectKeys::GetHutString(purchase.hutName));
+  const std::string hut = ObjectKeys::GetHutString(purchase.hutName);
+  nameText->text = Words::Get(hut);
   descriptionText->text = Description(purchase);
+  if (hutPicture) hutPicture->sprite = Pictures::Find(fmt::format("huts/{}_0", hut));
 }
 
 void HutUpgradePurchaseView::SetPurchase(const HutUpgradePurchaseModel& purchase) {

@@ -46,6 +46,8 @@ class HutBuildPurchaseView : public HutPurchaseView {
  public:
   Ref<Text> nameText;
   Ref<Text> descriptionText;
+  /// Shows the hut as it will first stand. May be left unset.
+  Ref<Image> hutPicture;
 
   void SetPurchase(const HutBuildPurchaseModel& purchase) const;
 };

@@ -1,0 +1,183 @@
+#include "scenes/windows/parts.h"
+#include "scenes/windows/window_templates.h"
+#include "screens/windows/huts/build_popup.h"
+#include "screens/windows/huts/info_popup.h"
+#include "screens/windows/huts/invite_settlers_button.h"
+#include "screens/windows/huts/upgrade_popup.h"
+#include "settlement/economy/purchases/hut_purchase_control.h"
+#include "settlement/economy/purchases/hut_purchase_view.h"
+
+namespace yarl {
+namespace {
+
+using namespace kit;
+using Align = TextStyle::Align;
+
+/// Leaves the steward's speech uncovered during the tutorial.
+constexpr float kHutWindowWidth = 680;
+constexpr float kCardWidth = 600;
+constexpr float kCardHeight = 158;
+
+/// The two buttons share one place, since only one shows at a time.
+void AddButtons(HutPurchaseView& view, Object& parent, const std::string& key,
+                const Transform& place) {
+  view.buyButton = TextButton(parent, "buy", key, Paint::green, place);
+  Object& reward = Plank(parent, "reward", Paint::gold, place);
+  kit::Picture(reward, "icons/video", At(kLeft, {34, 4}, {40, 40}));
+  Caption(reward, "free", theme::kButtonLabel, Inside({56, 0, 12, 8}));
+  view.rewardButton = reward.Add<CustomButton>();
+  reward.SetActive(false);
+}
+
+void AddPrice(HutPurchaseControl& block, Object& parent, const Transform& place) {
+  Object& pill = Panel(parent, "price", "ui/pill", place).object();
+  auto& row = pill.Add<LayoutGroup>();
+  row.spacing = 10;
+  block.resourceCounters = AddCounters(row, 32, LayoutGroup::Direction::row);
+}
+
+Object& MakeBuildWindow(Object& canvas) {
+  const Window<BuildPopupControl, BuildPopupView, BuildPopupModel> window(canvas, "BuildPanel", "",
+                                                                          {540, 560});
+  auto& view = window.body.Add<HutBuildPurchaseView>();
+  auto& block = window.body.Add<HutBuildPurchaseControl>();
+  view.paramName = "build";
+  view.nameText = window.title;
+  view.errorMessage = Refusal(window.frame);
+
+  Object& site = Box(window.body, "site", Hanging(4, {400, 250}));
+  AddRays(site, 320);
+  view.hutPicture = kit::Picture(site, "world/plot", Inside());
+  view.descriptionText = Label(window.body, "description", theme::kBody, Hanging(260, {440, 64}));
+  AddPrice(block, window.body, Hanging(334, {440, 50}));
+  AddButtons(view, window.body, "build", Footer(260));
+
+  window.control.buildPurchaseControl = block;
+  window.AllowDismissal();
+  return window.root;
+}
+
+/// The hut as the upgrade will leave it, with the present level and word of a new look.
+void AddPreview(HutUpgradePurchaseView& view, const Transform& place) {
+  Object& stand = Panel(view.object(), "stand", "ui/panel_light", place).object();
+  view.previewParent = Box(stand, "preview", Inside({8, 8, 8, 8}));
+
+  Object& disc = kit::Picture(stand, "ui/round_button", At(kTopLeft, {18, -18}, {48, 48})).object();
+  view.newLevelText = Label(disc, "level", theme::kFloating.Sized(22), Inside({6, 0, 6, 2}));
+
+  Image& tag = Panel(stand, "newLook", "ui/pill_light", At(kBottom, {0, 14}, {136, 32}));
+  tag.colour = theme::kGold;
+  Caption(tag.object(), "newLook", theme::kLabel.Sized(18), Inside({6, 0, 6, 1}));
+  view.nextStageArrow = tag.object();
+}
+
+/// What the upgrade brings, its button, and beneath them its price.
+HutUpgradePurchaseControl& AddTerms(HutUpgradePurchaseView& view, const Transform& place) {
+  Object& terms = Box(view.object(), "terms", place);
+  view.resourceIcon = {Picture(terms, "icons/shield", At(kTopLeft, {17, -20}, {32, 32}))};
+  const float width = place.sizeDelta.x - 176;
+  const auto line = [&](const char* name, const theme::Type& type, float indent, float y) -> Text& {
+    Text& text =
+        Label(terms, name, type, At(kTopLeft, {(width + indent) / 2, y}, {width - indent, 32}));
+    text.style.horizontal = Align::start;
+    return text;
+  };
+  view.currParameterText = line("current", theme::kNumber.In(theme::kParchment), 38, -20);
+  view.nextParameterText = line("next", theme::kNumber.Sized(20).In(theme::kParchment), 2, -54);
+  view.nextParameterText->style.markup = true;
+  AddButtons(view, terms, "upgrade", At(kTopRight, {-85, -38}, {170, theme::kButtonHeight}));
+
+  auto& block = view.object().Add<HutUpgradePurchaseControl>();
+  AddPrice(block, terms, At(kBottom, {0, 25}, {place.sizeDelta.x, 48}));
+  return block;
+}
+
+HutUpgradePurchaseView& AddCard(Object& parent, const std::string& name, float height,
+                                Object& frame) {
+  Object& card = DarkCard(parent, name, Sized({kCardWidth, height}));
+  auto& view = card.Add<HutUpgradePurchaseView>();
+  view.paramName = name;
+  view.canvasGroup = card.Add<CanvasGroup>();
+  view.errorMessage = Refusal(frame);
+  return view;
+}
+
+HutUpgradePurchaseControl& AddUpgrade(Object& parent, const std::string& name, Object& frame) {
+  auto& view = AddCard(parent, name, kCardHeight, frame);
+  AddPreview(view, At(kLeft, {80, 0}, {140, 138}));
+  return AddTerms(view, At(kRight, {-226, 0}, {428, 134}));
+}
+
+/// A defence has one line of upgrades, which gets the whole window.
+HutUpgradePurchaseControl& AddSoleUpgrade(Object& parent, Object& frame) {
+  auto& view = AddCard(parent, "security", 420, frame);
+  AddPreview(view, Hanging(12, {576, 252}));
+  return AddTerms(view, At(kBottom, {0, 79}, {560, 134}));
+}
+
+void AddStore(InfoPopupView& view, Object& parent) {
+  Image& back = Panel(parent, "pickUp", "ui/bubble", Sized({kCardWidth, 76}));
+  Object& store = back.object();
+  auto& row = store.Add<LayoutGroup>();
+  row.spacing = 14;
+  row.padding.bottom = 4;
+  const auto word = [&](const char* name, const theme::Type& type) -> Text& {
+    Text& text = Label(store, name, type, {});
+    text.style.minSize = 0;
+    text.object().Add<ContentFitter>();
+    return text;
+  };
+  view.resourceIcon = kit::Picture(store, "resourceIcons/wood", Sized({52, 52}));
+  view.storageFillingText = word("filling", theme::kLabel.Sized(30));
+  view.fullStorageText = word("full", theme::kHeading.Sized(24));
+  view.fullStorageColor = Colour::Hex(0xffa06a);
+  view.pickupResourcesBack = back;
+  view.pickupResourcesButton = store.Add<CustomButton>();
+}
+
+InviteSettlersButton& AddInvitation(Object& parent, Object& frame) {
+  Object& plank = Plank(parent, "invite", Paint::green, Sized({kCardWidth, 72}));
+  auto& button = plank.Add<InviteSettlersButton>();
+  button.buttonText = WithIcons(Label(plank, "offer", theme::kFloating.Sized(26), OnPlank()));
+  button.errorMessage = Refusal(frame);
+  return button;
+}
+
+Object& MakeHutWindow(Object& canvas) {
+  const Window<InfoPopupControl, InfoPopupView, InfoPopupModel> window(canvas, "InfoPanel", "",
+                                                                       {kHutWindowWidth, 520});
+  window.view.windowRT = window.frame;
+  window.view.hutNameText = window.title;
+
+  Object& column = Column(window.body, "blocks", 5, Inside()).object();
+  auto& blocks = window.control.upgradePurchasesControl;
+  AddStore(window.view, column);
+  blocks[0] = AddUpgrade(column, "rate", window.frame);
+  window.view.separator = kit::Picture(column, "ui/separator").object();
+  blocks[1] = AddUpgrade(column, "capacity", window.frame);
+  blocks[2] = AddSoleUpgrade(column, window.frame);
+  window.view.inviteSettlersButton = AddInvitation(column, window.frame);
+  window.AllowDismissal();
+  return window.root;
+}
+
+Object& MakeUpgradeWindow(Object& canvas) {
+  const Window<UpgradePopupControl, UpgradePopupView, UpgradePopupModel> window(
+      canvas, "UpgradePopup", "upgrade", {kHutWindowWidth, 430});
+  Object& column = Column(window.body, "blocks", 10, Inside()).object();
+  window.control.upgradePurchasesControl = {AddUpgrade(column, "rate", window.frame),
+                                            AddUpgrade(column, "capacity", window.frame)};
+  window.view.fade = window.backdrop;
+  window.view.closeButtons = {CloseCross(window.frame, "close")};
+  return window.root;
+}
+
+}  // namespace
+
+WindowTemplates HutWindows() {
+  return {{typeid(BuildPopupControl), MakeBuildWindow},
+          {typeid(InfoPopupControl), MakeHutWindow},
+          {typeid(UpgradePopupControl), MakeUpgradeWindow}};
+}
+
+}  // namespace yarl
