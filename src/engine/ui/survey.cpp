@@ -14,7 +14,7 @@ namespace yarl {
 namespace {
 
 constexpr Colour kPressedTint{0.84f, 0.84f, 0.84f};
-constexpr Colour kInertTint{0.8f, 0.8f, 0.8f, 0.6f};
+constexpr Colour kInertTint{0.8f, 0.8f, 0.8f, 0.7f};
 constexpr float kPressedScale = 0.95f;
 
 /// What one canvas draws in its turn.

@@ -28,8 +28,9 @@ struct Piece {
   Sprite icon;
   std::optional<Colour> colour;
   float width = 0;
+  bool breaks = true;
 
-  bool IsSpace() const { return text == " "; }
+  bool IsSpace() const { return breaks && text == " "; }
   bool EndsWord() const { return IsSpace() || text == "\n" || text.ends_with('-'); }
 };
 using Line = std::vector<Piece>;
@@ -112,6 +113,8 @@ class Typesetter {
                             ? nullptr
                             : Pictures::Find(style_.iconFolder + '/' + std::string(token));
     if (!icon) return pieces_.push_back(Measured(token, colour));
+    // An amount and its icon stay on one line.
+    if (!pieces_.empty() && pieces_.back().IsSpace()) pieces_.back().breaks = false;
     pieces_.push_back({"", icon, colour, TextLayout::kIconHeight * icon->size.x / icon->size.y});
   }
 

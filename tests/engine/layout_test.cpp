@@ -1,0 +1,150 @@
+#include "engine/ui/layout.h"
+
+#include "engine/ui/inspection.h"
+#include "engine/ui/text_layout.h"
+#include "support/ui_test.h"
+
+namespace yarl {
+namespace {
+
+using testing::ElementsAre;
+using enum TextStyle::Overflow;
+
+/// On the silent display a letter is half the font size wide, and a space a quarter.
+class LayoutTest : public UiTest {
+ public:
+  LayoutTest() {
+    data.Write("pictures/index.json", R"({
+      "icons/wood": {"size": [10, 10]},
+      "hut": {"size": [200, 100], "pivot": [50, 80], "border": [1, 2, 3, 4],
+              "marks": {"smoke": [60, 10]}}})");
+    Launch();
+  }
+
+  /// Lines are joined by "|", and runs on a line by "+".
+  static std::string Spell(const TextLayout& layout) {
+    std::string spelt;
+    for (const auto& run : layout.runs) {
+      if (!spelt.empty()) spelt += (&run - 1)->position.y == run.position.y ? '+' : '|';
+      spelt += run.icon ? "[icon]" : run.text;
+    }
+    return spelt;
+  }
+};
+
+TEST_F(LayoutTest, PicturesAreMeasuredFromThePivotWithYUp) {
+  const Sprite hut = Pictures::Get("hut");
+  EXPECT_FLOAT_EQ(hut->pivot.x, 0.25f);
+  EXPECT_FLOAT_EQ(hut->pivot.y, 0.2f);
+  EXPECT_EQ(hut->marks.at("smoke"), Vec2(10, 70));
+  EXPECT_EQ(hut->border.top, 2);
+  EXPECT_FALSE(Pictures::Get("shed"));
+  EXPECT_EQ(TakeLog(LogType::Error).size(), 1);
+}
+
+TEST_F(LayoutTest, AScalerMatchesTheWidthOrTheHeight) {
+  Object& canvas = AddCanvas();
+  auto& scaler = canvas.Add<CanvasScaler>();
+  scaler.referenceSize = {640, 180};
+  Step();
+  EXPECT_EQ(canvas.Size(), Vec2(640, 360));
+  scaler.matchWidthOrHeight = 1;
+  Step();
+  EXPECT_EQ(canvas.Size(), Vec2(320, 180));
+  EXPECT_EQ(LocalToScreen(canvas) * canvas.LocalRect().Max(), Vec2(1280, 720));
+}
+
+TEST_F(LayoutTest, FittersGrowFromTheInsideOutAndGroupsSkipWhatIsNotTheirs) {
+  Object& column = AddObject();
+  auto& group = column.Add<LayoutGroup>();
+  group.direction = LayoutGroup::Direction::column;
+  group.spacing = 6;
+  group.padding = {.left = 4, .top = 10};
+  group.alignment = {0, 1};
+  column.Add<ContentFitter>();
+  Object& label = column.AddChild("label");
+  label.Add<Text>().text = "abcd";
+  label.Add<ContentFitter>();
+  AddBox(column, {{0, 0}, {500, 500}}).SetActive(false);
+  AddBox(column, {{0, 0}, {500, 500}}).Add<IgnoreLayout>();
+  Object& row = column.AddChild("row");
+  row.Add<LayoutGroup>().spacing = 20;
+  row.Add<ContentFitter>();
+  Object& left = AddBox(row, {{0, 0}, {30, 10}});
+  Object& right = AddBox(row, {{0, 0}, {50, 20}});
+
+  RebuildLayout(column);
+  EXPECT_EQ(column.Size(), Vec2(104, 60));
+  EXPECT_EQ(label.LocalPosition(), Vec2(-28, 8));
+  EXPECT_EQ(left.LocalToWorld().offset, Vec2(-33, -20));
+  EXPECT_EQ(right.LocalToWorld().offset, Vec2(27, -20));
+}
+
+TEST_F(LayoutTest, TextBreaksShrinksAndIsCut) {
+  const struct {
+    std::string text;
+    TextStyle style;
+    std::string spelt;
+    float size = 20;
+    bool overflows = false;
+    bool cut = false;
+  } cases[] = {
+      {"one two three", {.overflow = wrap}, "one two|three"},
+      {"north-eastern", {.overflow = wrap}, "north-|eastern"},
+      {"a\nb\nc", {}, "a|b|c", 20, true},
+      {"Verteidigung", {}, "Verteidigung", 20, true},
+      {"Verteidigung", {.overflow = wrap}, "Verteidigu|ng", 20, false, true},
+      {"Verteidigung", {.minSize = 10, .overflow = wrap}, "Verteidigung", 16},
+      {"Verteidigung", {.minSize = 18}, "Verteidigung", 18, true},
+      {"Великий\nконунг", {.overflow = cut}, "Великий к…", 20, false, true},
+      {"a<color=#ff0000ff>b</color>c", {.markup = true}, "a+b+c"},
+      {"<color=#f>", {.markup = true}, "<color=#f>"},
+      {"<color=#ff0000>", {}, "<color=#ff0000>", 20, true},
+      {"woods 250 wood", {.overflow = wrap, .iconFolder = "icons"}, "woods|250 +[icon]"},
+  };
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.spelt);
+    const TextLayout layout = LayOutText(expected.text, expected.style, {100, 50});
+    EXPECT_EQ(Spell(layout), expected.spelt);
+    EXPECT_EQ(layout.fontSize, expected.size);
+    EXPECT_EQ(layout.overflows, expected.overflows);
+    EXPECT_EQ(layout.cut, expected.cut);
+  }
+}
+
+TEST_F(LayoutTest, TextIsLaidOutOnlyWhenChangedAndLookedAt) {
+  auto& text = AddBox(AddCanvas(), {{0, 0}, {100, 50}}).Add<Text>();
+  text.object().Add<ContentFitter>();
+  text.text = "one";
+  Step(3);
+  EXPECT_EQ(TextsLaidOut(), 0);
+  Application::Current().Draw();
+  const auto once = TextsLaidOut();
+  text.colour.a = 0.5f;
+  text.object().transform.scale = Vec2(2);
+  Application::Current().Draw();
+  EXPECT_EQ(TextsLaidOut(), once);
+  text.text = "three";
+  Application::Current().Draw();
+  EXPECT_EQ(text.object().Size().x, 50);
+}
+
+TEST_F(LayoutTest, InspectionReportsTextAsItIsSeen) {
+  Object& canvas = AddCanvas();
+  auto& text = AddBox(canvas, {{100, 100}, {100, 40}}).Add<Text>();
+  text.text = "<color=#ff0000>ab</color>";
+  text.style = {.horizontal = TextStyle::Align::end, .markup = true};
+  text.object().transform.scale = Vec2(0.5f);
+  Object& faded = AddBox(canvas, {{0, 0}, {100, 40}});
+  faded.Add<Text>().text = "faded";
+  faded.Add<CanvasGroup>().alpha = 0;
+  AddBox(canvas, {{-500, 0}, {100, 40}}).Add<Text>().text = "outside";
+
+  const auto items = Inspection::Items();
+  ASSERT_THAT(items, ElementsAre(testing::Field(&Inspection::Item::text, "ab")));
+  EXPECT_EQ(items[0].rect, (Rect{{165, 114}, {10, 12}}));
+  EXPECT_EQ(items[0].textSize, 10);
+}
+
+}  // namespace
+}  // namespace yarl

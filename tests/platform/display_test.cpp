@@ -1,0 +1,191 @@
+#include <SDL_image.h>
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "platform/sdl/sdl_display.h"
+#include "support/ui_test.h"
+
+namespace yarl {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Argb = std::uint32_t;
+
+constexpr glm::ivec2 kScreen{200, 100};
+
+MATCHER_P(IsNear, rgb, "") {
+  return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
+    return std::abs(static_cast<int>(arg >> shift & 255) - (rgb >> shift & 255)) <= 2;
+  });
+}
+
+Surface MakeSurface(glm::ivec2 size) {
+  return {SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 0, SDL_PIXELFORMAT_ARGB8888),
+          &SDL_FreeSurface};
+}
+
+class DisplayTest : public UiTest {
+ public:
+  DisplayTest() {
+    data.Write("pictures/index.json", R"({
+      "halves": {"size": [32, 32]}, "stripes": {"size": [32, 32]}, "dot": {"size": [4, 4]},
+      "frame": {"size": [30, 30], "border": [10, 10, 10, 10]}, "torn": {"size": [32, 32]}})");
+    Bake("halves", 64, [](int x, int y) { return y < 8 ? ~0U : x < 32 ? 0xFFFF0000 : 0xFF0000FF; });
+    Bake("stripes", 64, [](int x, int) { return x % 4 == 0 ? ~0U : 0xFF000000; });
+    Bake("dot", 4, [](int x, int y) { return x == 1 && y == 1 ? ~0U : 0; });
+    Bake("frame", 30, [](int x, int) { return x < 8 ? 0x80FF0000 : 0x80FFFFFF; });
+    Launch();
+  }
+
+  void Bake(const std::string& name, int side, Argb (*pixel)(int, int)) const {
+    const Surface surface = MakeSurface({side, side});
+    for (int i = 0; i < side * side; ++i) {
+      static_cast<Argb*>(surface->pixels)[i] = pixel(i % side, i / side);
+    }
+    IMG_SavePNG(surface.get(), (data.path() / "pictures" / (name + ".png")).c_str());
+  }
+
+  static Image& AddImage(std::string_view name, Rect rect, Image::Fit fit = Image::Fit::stretch) {
+    auto& image = AddBox(AddCanvas(), rect).Add<Image>();
+    image.sprite = Pictures::Get(name);
+    image.fit = fit;
+    return image;
+  }
+
+  static void Draw() { Application::Current().Draw(); }
+
+  /// From the bottom left of the output.
+  Argb At(int x, int y) const {
+    const SDL_Rect spot{x, (output ? output->h : kScreen.y) - 1 - y, 1, 1};
+    Argb pixel = 0;
+    SDL_RenderReadPixels(&display->renderer(), &spot, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    return pixel & 0xFFFFFFU;
+  }
+
+  Surface output{nullptr, &SDL_FreeSurface};
+  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{nullptr,
+                                                                         &SDL_DestroyRenderer};
+  SdlDisplay* display = nullptr;
+
+ protected:
+  void FillPorts(Ports& ports) override {
+    auto made = renderer ? std::make_unique<SdlDisplay>(*renderer, kScreen)
+                         : std::make_unique<SdlDisplay>(kScreen);
+    display = made.get();
+    ports.display = std::move(made);
+  }
+};
+
+TEST_F(DisplayTest, PicturesAreFittedFilledTurnedAndTinted) {
+  using Change = void (*)(Image&);
+  const std::vector<std::tuple<Change, glm::ivec2, int>> cases{
+      {[](Image&) {}, {10, 38}, 0xFFFFFF},
+      {[](Image&) {}, {10, 20}, 0xFF0000},
+      {[](Image& image) { image.fit = Image::Fit::contain; }, {10, 20}, 0x008000},
+      {[](Image& image) { image.fit = Image::Fit::cover; }, {10, 38}, 0xFF0000},
+      {[](Image& image) { image.fillAmount = 0.6f; }, {45, 20}, 0x0000FF},
+      {[](Image& image) { image.fillAmount = 0.6f; }, {50, 20}, 0x008000},
+      {[](Image& image) { image.object().transform.scale.x = -1; }, {10, 20}, 0x0000FF},
+      {[](Image& image) { image.object().transform.rotation = 90; }, {40, 50}, 0x0000FF},
+      {[](Image& image) {
+         image.colour = {0.5f, 1, 1, 0.5f};
+       },
+       {10, 20},
+       0x404000},
+      {[](Image& image) { image.additive = true; }, {10, 20}, 0xFF8000},
+      {[](Image& image) { image.object().Add<CanvasGroup>().alpha = 0.5f; }, {70, 20}, 0x004080},
+  };
+  AddObject().Add<Camera>().background = Colour::Hex(0x008000);
+  for (const auto& [change, point, colour] : cases) {
+    Image& image = AddImage("halves", {{0, 0}, {80, 40}});
+    change(image);
+    Draw();
+    EXPECT_THAT(At(point.x, point.y), IsNear(colour)) << "at " << point.x << ", " << point.y;
+    image.object().Destroy();
+  }
+}
+
+TEST_F(DisplayTest, SlicesKeepTheirBordersAndLeaveNoSeam) {
+  AddImage("frame", {{0.5f, 0.5f}, {150, 70}}, Image::Fit::sliced);
+  AddImage("frame", {{180, 0}, {10, 60}}, Image::Fit::sliced);
+  Draw();
+  EXPECT_THAT(At(6, 30), IsNear(0x800000));
+  for (int x = 9; x < 150; ++x) ASSERT_THAT(At(x, 1 + x % 69), IsNear(0x808080)) << x;
+  EXPECT_THAT(At(182, 30), IsNear(0x800000));
+  EXPECT_THAT(At(185, 30), IsNear(0x808080));
+}
+
+TEST_F(DisplayTest, FilteringLeavesNoFringeAndNoShimmer) {
+  AddObject().Add<Camera>().background = {};
+  AddImage("dot", {{100, 0}, {80, 80}});
+  Object& stripes = AddImage("stripes", {{0, 0}, {16, 16}}).object();
+  for (int step = 0; step < 4; ++step, stripes.transform.anchoredPosition.x += 0.25f) {
+    Draw();
+    EXPECT_THAT(At(8, 8), IsNear(0x404040));
+  }
+  for (int x = 100; x < 180; ++x) ASSERT_THAT(At(x, 50), IsNear(0xFFFFFF)) << x;
+}
+
+TEST_F(DisplayTest, OnlyTheCopiesInUseAreKept) {
+  Object& shown = AddImage("halves", {{0, 0}, {64, 64}}).object();
+  AddImage("stripes", {{-100, 0}, {64, 64}});
+  AddImage("stripes", {{0, 0}, {64, 64}}).colour.a = 0;
+  Draw();
+  EXPECT_EQ(display->PictureBytes(), 64 * 64 * 4);
+  Quality::SetTextureLimit(1);
+  Draw();
+  EXPECT_EQ(display->PictureBytes(), 32 * 32 * 4);
+  shown.transform.scale = Vec2(0.125f);
+  for (int frame = 0; frame < 400; ++frame) Draw();
+  EXPECT_EQ(display->PictureBytes(), 16 * 16 * 4);
+  Scenes::OnLoaded().Raise("next");
+  EXPECT_EQ(display->PictureBytes(), 0);
+}
+
+TEST_F(DisplayTest, ADamagedPictureIsReportedOnceAndTheRestIsDrawn) {
+  const auto torn = data.path() / "pictures/torn.png";
+  copy_file(data.path() / "pictures/halves.png", torn);
+  resize_file(torn, file_size(torn) / 2);
+  AddImage("torn", {{0, 0}, {64, 64}});
+  AddImage("halves", {{100, 0}, {64, 64}});
+  Draw();
+  Draw();
+  EXPECT_THAT(TakeLog(LogType::Error), testing::ElementsAre(testing::HasSubstr("torn")));
+  EXPECT_THAT(At(110, 10), IsNear(0xFF0000));
+  EXPECT_THROW(display->SavePng(data.path() / "no/such/folder.png"), std::runtime_error);
+}
+
+TEST_F(DisplayTest, ALargerOutputIsLetterboxed) {
+  output = MakeSurface({600, 200});
+  renderer.reset(SDL_CreateSoftwareRenderer(output.get()));
+  Launch();
+  AddObject().Add<Camera>().background = Colour::Hex(0x008000);
+  AddBox(AddCanvas(), {{-50, 0}, {60.5f, 10}}).Add<Fill>();
+  Draw();
+  EXPECT_THAT((std::array{At(99, 5), At(100, 5), At(120, 19), At(121, 19), At(500, 5)}),
+              testing::ElementsAre(0, 0xFFFFFF, 0xFFFFFF, 0x008000, 0));
+}
+
+TEST_F(DisplayTest, TextIsKernedOutlinedAndSeldomRasterised) {
+  EXPECT_LT(display->TextWidth("body", "AV"),
+            display->TextWidth("body", "A") + display->TextWidth("body", "V") - 0.02f);
+  auto& text = AddBox(AddCanvas(), {{0, 0}, kScreen}).Add<Text>();
+  text.text = "Н";
+  text.style = {.font = "bold", .size = 60, .outline = 4, .outlineColour = Colour::Hex(0xFF0000)};
+  text.colour = Colour::Hex(0x0000FF);
+  Draw();
+  Draw();
+  EXPECT_EQ(display->TextsRasterised(), 1);
+  EXPECT_THAT((std::array{At(100, 50), At(100, 55), At(100, 65)}),
+              testing::ElementsAre(0x0000FF, 0xFF0000, 0));
+
+  for (int frame = 0; frame < 100; ++frame) {
+    text.object().transform.scale *= 0.97f;
+    text.colour.a *= 0.99f;
+    Draw();
+  }
+  EXPECT_LT(display->TextsRasterised(), 10);
+}
+
+}  // namespace
+}  // namespace yarl
