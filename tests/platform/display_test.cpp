@@ -28,10 +28,10 @@ class DisplayTest : public UiTest {
  public:
   DisplayTest() {
     data.Write("pictures/index.json", R"({
-      "halves": {"size": [32, 32]}, "stripes": {"size": [32, 32]}, "dot": {"size": [4, 4]},
+      "halves": {"size": [32, 32]}, "line": {"size": [32, 32]}, "dot": {"size": [4, 4]},
       "frame": {"size": [30, 30], "border": [10, 10, 10, 10]}, "torn": {"size": [32, 32]}})");
     Bake("halves", 64, [](int x, int y) { return y < 8 ? ~0U : x < 32 ? 0xFFFF0000 : 0xFF0000FF; });
-    Bake("stripes", 64, [](int x, int) { return x % 4 == 0 ? ~0U : 0xFF000000; });
+    Bake("line", 64, [](int x, int) { return x >= 29 && x < 32 ? ~0U : 0xFF000000; });
     Bake("dot", 4, [](int x, int y) { return x == 1 && y == 1 ? ~0U : 0; });
     Bake("frame", 30, [](int x, int) { return x < 8 ? 0x80FF0000 : 0x80FFFFFF; });
     Launch();
@@ -50,6 +50,12 @@ class DisplayTest : public UiTest {
     image.sprite = Pictures::Get(name);
     image.fit = fit;
     return image;
+  }
+
+  void LaunchOnRenderer(glm::ivec2 outputSize) {
+    output = MakeSurface(outputSize);
+    renderer.reset(SDL_CreateSoftwareRenderer(output.get()));
+    Launch();
   }
 
   static void Draw() { Application::Current().Draw(); }
@@ -118,18 +124,21 @@ TEST_F(DisplayTest, SlicesKeepTheirBordersAndLeaveNoSeam) {
 TEST_F(DisplayTest, FilteringLeavesNoFringeAndNoShimmer) {
   AddObject().Add<Camera>().background = {};
   AddImage("dot", {{100, 0}, {80, 80}});
-  Object& stripes = AddImage("stripes", {{0, 0}, {16, 16}}).object();
-  for (int step = 0; step < 4; ++step, stripes.transform.anchoredPosition.x += 0.25f) {
+  Object& line = AddImage("line", {{0, 0}, {32, 32}}).object();
+  line.transform.scale = Vec2(0.5f);
+  for (int step = 0; step < 8; ++step, line.transform.anchoredPosition.x += 0.125f) {
     Draw();
-    EXPECT_THAT(At(8, 8), IsNear(0x404040));
+    Argb light = 0;
+    for (int x = 12; x < 20; ++x) light += At(x, 16) & 255U;
+    EXPECT_NEAR(light, 0.75 * 255, 50) << "at step " << step;
   }
   for (int x = 100; x < 180; ++x) ASSERT_THAT(At(x, 50), IsNear(0xFFFFFF)) << x;
 }
 
 TEST_F(DisplayTest, OnlyTheCopiesInUseAreKept) {
   Object& shown = AddImage("halves", {{0, 0}, {64, 64}}).object();
-  AddImage("stripes", {{-100, 0}, {64, 64}});
-  AddImage("stripes", {{0, 0}, {64, 64}}).colour.a = 0;
+  AddImage("line", {{-100, 0}, {64, 64}});
+  AddImage("line", {{0, 0}, {64, 64}}).colour.a = 0;
   Draw();
   EXPECT_EQ(display->PictureBytes(), 64 * 64 * 4);
   Quality::SetTextureLimit(1);
@@ -137,9 +146,31 @@ TEST_F(DisplayTest, OnlyTheCopiesInUseAreKept) {
   EXPECT_EQ(display->PictureBytes(), 32 * 32 * 4);
   shown.transform.scale = Vec2(0.125f);
   for (int frame = 0; frame < 400; ++frame) Draw();
-  EXPECT_EQ(display->PictureBytes(), 16 * 16 * 4);
+  EXPECT_EQ(display->PictureBytes(), 11 * 11 * 4);
   Scenes::OnLoaded().Raise("next");
   EXPECT_EQ(display->PictureBytes(), 0);
+}
+
+TEST_F(DisplayTest, APictureShownAtSeveralSizesGetsEveryCopyInTheEnd) {
+  Bake("halves", 1024, [](int, int) { return ~0U; });
+  LaunchOnRenderer(kScreen);
+  for (const float side : {32.f, 64.f, 128.f}) AddImage("halves", {{0, 0}, {side, side}});
+  for (int frame = 0; frame < 50; ++frame) Draw();
+  EXPECT_EQ(display->PictureBytes(), (64 * 64 + 128 * 128 + 256 * 256) * 4);
+}
+
+TEST_F(DisplayTest, AnAccentOnACapitalLeavesTheBaselineAlone) {
+  auto& text = AddBox(AddCanvas(), {{0, 0}, kScreen}).Add<Text>();
+  text.style = {.size = 60, .horizontal = TextStyle::Align::start};
+  const auto foot = [&](std::string letters) {
+    text.text = std::move(letters);
+    Draw();
+    int y = 0;
+    while (y < kScreen.y && At(20, y) == 0) ++y;
+    return y;
+  };
+  EXPECT_EQ(foot("L"), 29);
+  EXPECT_EQ(foot("L ЁÄ"), 29);
 }
 
 TEST_F(DisplayTest, ADamagedPictureIsReportedOnceAndTheRestIsDrawn) {
@@ -156,9 +187,7 @@ TEST_F(DisplayTest, ADamagedPictureIsReportedOnceAndTheRestIsDrawn) {
 }
 
 TEST_F(DisplayTest, ALargerOutputIsLetterboxed) {
-  output = MakeSurface({600, 200});
-  renderer.reset(SDL_CreateSoftwareRenderer(output.get()));
-  Launch();
+  LaunchOnRenderer({600, 200});
   AddObject().Add<Camera>().background = Colour::Hex(0x008000);
   AddBox(AddCanvas(), {{-50, 0}, {60.5f, 10}}).Add<Fill>();
   Draw();

@@ -24,6 +24,9 @@ struct Brush {
   Affine toScreen;
   Colour tint;
   bool additive = false;
+  /// Upright on a screen canvas at its usual scale, where sharpness counts for more than smooth
+  /// movement.
+  bool atRest = false;
 };
 
 /// Part of a line of text, in one colour. Its baseline starts at the origin.
@@ -34,8 +37,6 @@ struct TextRun {
   Colour colour;
   float outline = 0;
   Colour outlineColour;
-  /// At its usual scale, and so worth fitting to the pixels exactly.
-  bool atRest = false;
 };
 
 /// Where frames go. This base has a size, guesses the width of text and shows nothing.

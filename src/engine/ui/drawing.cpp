@@ -76,7 +76,7 @@ class Draughtsman {
 
   void Draw(const Component& component) const {
     if (const auto* graphic = dynamic_cast<const Graphic*>(&component)) {
-      const Brush brush{toScreen_, placed_.tint * graphic->colour};
+      const Brush brush{toScreen_, placed_.tint * graphic->colour, false, IsAtRest()};
       if (!placed_.onCanvas || brush.tint.a < kLeastOpacity) return;
       if (const auto* image = dynamic_cast<const Image*>(graphic)) return DrawImage(*image, brush);
       if (const auto* text = dynamic_cast<const Text*>(graphic)) return DrawText(*text);
@@ -129,7 +129,7 @@ class Draughtsman {
     const float size = layout.fontSize;
     for (const TextLayout::Run& run : layout.runs) {
       const Vec2 start = origin + run.position;
-      Brush brush{toScreen_ * Affine{.offset = start}, placed_.tint};
+      Brush brush{toScreen_ * Affine{.offset = start}, placed_.tint, false, IsAtRest()};
       brush.tint.a *= colour.a * run.colour.value_or(Colour{}).a;
       const Rect surroundings{start - size, Vec2(run.width, size) + 2 * size};
       if (brush.tint.a < kLeastOpacity || !Shows(surroundings)) continue;
@@ -141,7 +141,7 @@ class Draughtsman {
       } else {
         const TextStyle& style = layout.style;
         display_.DrawText({style.font, run.text, size, run.colour.value_or(colour).WithAlpha(1),
-                           style.outline, style.outlineColour, IsAtRest()},
+                           style.outline, style.outlineColour},
                           brush);
       }
     }

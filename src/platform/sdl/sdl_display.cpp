@@ -152,7 +152,7 @@ void SdlDisplay::DrawPicture(std::string_view picture, std::span<const Patch> pa
   const Patch& first = patches.front();
   const Vec2 scale{glm::length(placed.toScreen.xAxis), glm::length(placed.toScreen.yAxis)};
   const Vec2 shown = (first.max - first.min) / (first.sourceMax - first.sourceMin) * scale;
-  if (const Sheet* sheet = state_->pictures.Get(*state_->painter, picture, shown)) {
+  if (const Sheet* sheet = state_->pictures.Get(*state_->painter, picture, shown, brush.atRest)) {
     state_->painter->Paint(sheet, patches, placed);
   }
 }

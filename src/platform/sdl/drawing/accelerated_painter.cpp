@@ -1,5 +1,3 @@
-#include <optional>
-#include <utility>
 #include <vector>
 
 #include "platform/sdl/drawing/painter.h"
@@ -57,7 +55,7 @@ class AcceleratedPainter final : public Painter {
   void Paint(const Sheet* sheet, std::span<const Patch> patches, const Brush& brush) override {
     const SDL_Color colour = ToMultiplier(brush.tint, brush.additive);
     vertices_.clear();
-    for (const Patch& patch : patches) AddTriangles(sheet, patch, brush.toScreen, colour);
+    for (const Patch& patch : patches) AddTriangles(patch, brush.toScreen, colour);
     const bool covers = colour.a == SDL_ALPHA_OPAQUE && (!sheet || sheet->opaque);
     const SDL_BlendMode blending = covers ? SDL_BLENDMODE_NONE : PremultipliedBlending();
     SDL_Texture* texture = sheet ? static_cast<const TextureSheet*>(sheet)->texture() : nullptr;
@@ -73,14 +71,13 @@ class AcceleratedPainter final : public Painter {
   void End() override { SetClip(output_); }
 
  private:
-  void AddTriangles(const Sheet* sheet, const Patch& patch, const Affine& toScreen,
-                    SDL_Color colour) {
+  void AddTriangles(const Patch& patch, const Affine& toScreen, SDL_Color colour) {
     for (const unsigned corner : {0U, 1U, 2U, 2U, 1U, 3U}) {
       const auto pick = [=](Vec2 min, Vec2 max) {
         return Vec2((corner & 1U) != 0 ? max.x : min.x, (corner & 2U) != 0 ? max.y : min.y);
       };
       const Vec2 place = toScreen * pick(patch.min, patch.max);
-      const Vec2 source = sheet ? sheet->Locate(pick(patch.sourceMin, patch.sourceMax)) : Vec2(0);
+      const Vec2 source = Sheet::Locate(pick(patch.sourceMin, patch.sourceMax));
       vertices_.push_back({{place.x, place.y}, colour, {source.x, source.y}});
     }
   }

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/storage/resources.h"
 
 namespace yarl {
@@ -21,6 +22,17 @@ Font Open(const std::string& bytes, int hinting) {
   Font font(source ? TTF_OpenFontRW(source, 1, kRulerSize) : nullptr, &TTF_CloseFont);
   if (font) TTF_SetFontHinting(font.get(), hinting);
   return font;
+}
+
+/// From the top of the rendered text to its baseline; an accent on a capital pushes that down.
+int Ascent(TTF_Font& font, std::string_view text) {
+  int ascent = TTF_FontAscent(&font);
+  for (const char32_t letter : ToCodePoints(text)) {
+    int top = 0;
+    TTF_GlyphMetrics32(&font, letter, nullptr, nullptr, nullptr, &top, nullptr);
+    ascent = std::max(ascent, top);
+  }
+  return ascent;
 }
 
 }  // namespace
@@ -73,7 +85,7 @@ Coverage Fonts::Rasterise(std::string_view font, std::string_view text, int step
       &SDL_FreeSurface);
   if (!letters) return {};
   Coverage coverage{glm::ivec2(letters->w, letters->h) + 2 * margin,
-                    glm::ivec2(0, TTF_FontAscent(face->pen.get())) + margin};
+                    glm::ivec2(0, Ascent(*face->pen, text)) + margin};
   coverage.shares.resize(static_cast<std::size_t>(coverage.size.x) * coverage.size.y);
   for (int y = 0; y < letters->h; ++y) {
     const Uint32* from = static_cast<const Uint32*>(letters->pixels) + y * (letters->pitch / 4);

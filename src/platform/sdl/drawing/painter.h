@@ -27,12 +27,10 @@ class Sheet {
   glm::ivec2 size() const { return size_; }
   std::size_t Bytes() const { return sizeof(Pixel) * size_.x * size_.y; }
   /// From fractions of the picture, y up, to fractions of the sheet, y down.
-  Vec2 Locate(Vec2 source) const { return Vec2(source.x, 1 - source.y) * used; }
+  static Vec2 Locate(Vec2 source) { return {source.x, 1 - source.y}; }
   /// Whole rows, counted from the top.
   virtual void Write(int firstRow, std::span<const Pixel> rows) = 0;
 
-  /// The share of it that the picture fills; halving an odd size leaves a little over.
-  Vec2 used{1};
   bool opaque = false;
 
  private:

@@ -1,10 +1,13 @@
 #include "platform/sdl/drawing/picture_cache.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <utility>
 #include <vector>
 
 #include <fmt/core.h>
+#include <glm/common.hpp>
 
 #include "engine/core/log.h"
 #include "engine/storage/resources.h"
@@ -19,29 +22,72 @@ constexpr std::chrono::milliseconds kReadingPerFrame{4};
 /// In frames: how long a copy outlives its use while its picture shows, and a picture its own.
 constexpr std::int64_t kCopyLife = 300;
 constexpr std::int64_t kPictureLife = 7200;
-/// By quality level, the most pixels of a copy to one of the output. Past two, filtering skips
-/// some.
-constexpr std::array kMostDetail{1.42f, 1.7f, 2.02f};
+/// The most pixels of a copy to one of the output. Filtering blends two across, which is sharpest
+/// at two, but there a thin line flickers as it moves.
+constexpr float kMostDetailAtRest = 2.02f;
+constexpr float kMostDetailInMotion = 1.6f;
+constexpr std::array kDetailByQuality{0.7f, 0.85f, 1.f};
+constexpr float kStep = std::numbers::sqrt2_v<float>;
+/// In bytes: a copy too large to be kept on the chance that the zoom comes back.
+constexpr std::size_t kLargeCopy = 1U << 20U;
 
 std::string PathOf(std::string_view name) {
   return Resources::Locate(fmt::format("pictures/{}.png", name));
 }
 
+glm::ivec2 Reduced(glm::ivec2 size, int steps) {
+  return glm::max(glm::round(Vec2(size) * std::exp2(static_cast<float>(-steps) / 2)), 1.f);
+}
+
+/// How much a column or row of the file weighs in one of the copy, and in the one after it.
+struct Share {
+  int target;
+  float here;
+  float next;
+};
+
+std::vector<Share> Shares(int from, int to) {
+  const auto weight = [=](int part) { return static_cast<float>(part) / static_cast<float>(from); };
+  std::vector<Share> shares;
+  for (int start = 0; start < from * to; start += to) {
+    const int here = std::min(to, from - start % from);
+    shares.push_back({start / from, weight(here), weight(to - here)});
+  }
+  return shares;
+}
+
+struct Sum {
+  float red = 0;
+  float green = 0;
+  float blue = 0;
+  float alpha = 0;
+
+  void Add(const std::uint8_t* rgba, float weight) {
+    const float opacity = weight * static_cast<float>(rgba[3]) * (1.f / 255);
+    red += opacity * static_cast<float>(rgba[0]);
+    green += opacity * static_cast<float>(rgba[1]);
+    blue += opacity * static_cast<float>(rgba[2]);
+    alpha += opacity * 255;
+  }
+};
+
 }  // namespace
 
-/// A copy in the making. Each of its pixels is the mean of a square of the file's.
+/// A copy in the making. Each of its pixels is the mean of the part of the file that it covers.
 class PictureCache::Reading {
  public:
-  Reading(Painter& painter, std::string_view name, int halvings)
+  Reading(Painter& painter, std::string_view name, int steps)
       : file_(PathOf(name)),
-        halvings_(halvings),
-        side_(1 << halvings),
-        sheet_(painter.NewSheet((file_.size() + side_ - 1) / side_)) {
-    sheet_->used = Vec2(file_.size()) / Vec2(sheet_->size() * side_);
+        steps_(steps),
+        sheet_(painter.NewSheet(Reduced(file_.size(), steps))),
+        columns_(Shares(file_.size().x, sheet_->size().x)),
+        rows_(Shares(file_.size().y, sheet_->size().y)),
+        row_(sheet_->size().x),
+        nextRow_(row_) {
     sheet_->opaque = true;
   }
 
-  int halvings() const { return halvings_; }
+  int steps() const { return steps_; }
 
   /// Reads a few rows, and gives up the sheet once that is whole.
   std::unique_ptr<Sheet> Continue() {
@@ -55,54 +101,51 @@ class PictureCache::Reading {
 
  private:
   void AddRow() {
-    sums_.assign(sheet_->size().x, {});
-    const int rows = std::min(side_, file_.size().y - rowsDone_ * side_);
-    for (int row = 0; row < rows; ++row) Accumulate(file_.NextRow().data());
-    int columnsLeft = file_.size().x;
-    for (const Sum& sum : sums_) {
-      const unsigned count = rows * std::min(side_, columnsLeft);
-      columnsLeft -= side_;
-      const auto mean = [=](unsigned total) {
-        return ((count == 1 ? total : total / count) + 127) / 255;
+    for (; rowsRead_ < rows_.size() && rows_[rowsRead_].target == rowsDone_; ++rowsRead_) {
+      Accumulate(file_.NextRow().data(), rows_[rowsRead_]);
+    }
+    const auto byte = [](float total) { return static_cast<unsigned>(total + 0.5f); };
+    for (const Sum& sum : row_) {
+      strip_.push_back(PackPixel(byte(sum.red), byte(sum.green), byte(sum.blue), byte(sum.alpha)));
+      if (byte(sum.alpha) < 255) sheet_->opaque = false;
+    }
+    row_.swap(nextRow_);
+    std::ranges::fill(nextRow_, Sum{});
+  }
+
+  void Accumulate(const std::uint8_t* pixel, Share down) {
+    Sum* row = row_.data();
+    Sum* nextRow = nextRow_.data();
+    for (const Share& across : columns_) {
+      const auto spread = [&](Sum* sums, float weight) {
+        sums[across.target].Add(pixel, across.here * weight);
+        if (across.next > 0) sums[across.target + 1].Add(pixel, across.next * weight);
       };
-      strip_.push_back(PackPixel(mean(sum.red), mean(sum.green), mean(sum.blue), mean(sum.alpha)));
-      if (sum.alpha != count * 255 * 255) sheet_->opaque = false;
+      spread(row, down.here);
+      if (down.next > 0) spread(nextRow, down.next);
+      pixel += 4;
     }
   }
-
-  void Accumulate(const std::uint8_t* pixel) {
-    Sum* sums = sums_.data();
-    for (int x = 0, width = file_.size().x; x < width; ++x, pixel += 4) {
-      const unsigned alpha = pixel[3];
-      Sum& sum = sums[x >> halvings_];
-      sum.red += pixel[0] * alpha;
-      sum.green += pixel[1] * alpha;
-      sum.blue += pixel[2] * alpha;
-      sum.alpha += 255 * alpha;
-    }
-  }
-
-  struct Sum {
-    unsigned red = 0;
-    unsigned green = 0;
-    unsigned blue = 0;
-    unsigned alpha = 0;
-  };
 
   PngReader file_;
-  int halvings_;
-  int side_;
+  int steps_;
   std::unique_ptr<Sheet> sheet_;
+  std::vector<Share> columns_;
+  std::vector<Share> rows_;
+  std::size_t rowsRead_ = 0;
   int rowsDone_ = 0;
-  std::vector<Sum> sums_;
+  std::vector<Sum> row_;
+  std::vector<Sum> nextRow_;
   std::vector<Pixel> strip_;
 };
 
 PictureCache::PictureCache(bool gradual) : gradual_(gradual) {}
 PictureCache::~PictureCache() = default;
 
-const Sheet* PictureCache::Get(Painter& painter, std::string_view name, Vec2 shownSize) {
-  return Fetch(painter, name, shownSize, Purpose::drawing);
+const Sheet* PictureCache::Get(Painter& painter, std::string_view name, Vec2 shownSize,
+                               bool atRest) {
+  return Fetch(painter, name, shownSize,
+               atRest ? Purpose::drawingAtRest : Purpose::drawingInMotion);
 }
 
 void PictureCache::Preload(Painter& painter, std::string_view name, Vec2 outputSize) {
@@ -114,11 +157,11 @@ const Sheet* PictureCache::Fetch(Painter& painter, std::string_view name, Vec2 s
   auto found = entries_.find(name);
   Entry& entry = (found == entries_.end() ? entries_.emplace(name, Entry{}).first : found)->second;
   entry.lastWanted = frame_;
-  entry.drawn = purpose == Purpose::drawing;
+  entry.drawn = purpose != Purpose::preloading;
   if (entry.unreadable) return nullptr;
   try {
     if (entry.size.x == 0) entry.size = PngReader(PathOf(name)).size();
-    Copy& copy = Supply(painter, entry, name, Halvings(Vec2(entry.size) / size));
+    Copy& copy = Supply(painter, entry, name, Steps(Vec2(entry.size) / size, purpose));
     copy.lastWanted = frame_;
     return copy.sheet.get();
   } catch (const std::runtime_error& failure) {
@@ -128,23 +171,34 @@ const Sheet* PictureCache::Fetch(Painter& painter, std::string_view name, Vec2 s
   }
 }
 
-int PictureCache::Halvings(Vec2 pixelsPerOutputPixel) const {
+int PictureCache::Steps(Vec2 pixelsPerOutputPixel, Purpose purpose) const {
+  const float most = (purpose == Purpose::drawingAtRest ? kMostDetailAtRest : kMostDetailInMotion) *
+                     kDetailByQuality.at(level_);
   float detail = std::min(pixelsPerOutputPixel.x, pixelsPerOutputPixel.y);
-  int halvings = 0;
-  for (; halvings < kMostHalvings && detail > kMostDetail.at(level_); detail /= 2) ++halvings;
-  return std::max(halvings, textureLimit_);
+  int steps = 0;
+  for (; steps < kMostSteps && detail > most; detail /= kStep) ++steps;
+  return std::max(steps, fewestSteps_);
 }
 
 PictureCache::Copy& PictureCache::Supply(Painter& painter, Entry& entry, std::string_view name,
-                                         int halvings) {
-  Copy& wanted = entry.copies.at(halvings);
+                                         int steps) {
+  Copy& wanted = entry.copies.at(steps);
   wanted.lastWanted = frame_;
   if (wanted.sheet) return wanted;
-  if (!entry.reading || entry.reading->halvings() != halvings) {
-    entry.reading = std::make_unique<Reading>(painter, name, halvings);
-  }
   Copy& latest = *std::ranges::max_element(
       entry.copies, {}, [](const Copy& copy) { return copy.sheet ? copy.lastWanted : -1; });
+  if (entry.reading && entry.reading->steps() != steps) {
+    // A picture that shows at two sizes gets its copies one after the other.
+    if (latest.sheet && IsInUse(entry.copies.at(entry.reading->steps()))) return latest;
+    entry.reading.reset();
+  }
+  if (!entry.reading) {
+    for (Copy& copy : entry.copies) {
+      const bool large = copy.sheet && copy.sheet->Bytes() > kLargeCopy;
+      if (large && &copy != &latest && !IsInUse(copy)) copy.sheet.reset();
+    }
+    entry.reading = std::make_unique<Reading>(painter, name, steps);
+  }
   while (!wanted.sheet) {
     if (gradual_ && latest.sheet && timeToRead_ <= Stopwatch::duration::zero()) return latest;
     const auto start = Stopwatch::now();
@@ -157,8 +211,8 @@ PictureCache::Copy& PictureCache::Supply(Painter& painter, Entry& entry, std::st
 
 void PictureCache::SetQuality(int level, int textureLimit) {
   level_ = level;
-  textureLimit = std::min(textureLimit, kMostHalvings);
-  if (std::exchange(textureLimit_, textureLimit) < textureLimit) entries_.clear();
+  const int steps = 2 * std::min(textureLimit, kMostSteps / 2);
+  if (std::exchange(fewestSteps_, steps) < steps) entries_.clear();
 }
 
 void PictureCache::NextFrame() {
@@ -172,8 +226,7 @@ void PictureCache::NextFrame() {
       if (entry.lastWanted - copy.lastWanted > kCopyLife) copy.sheet.reset();
     }
     // One that was left unfinished when the zoom turned back.
-    if (entry.reading &&
-        frame_ - entry.copies.at(entry.reading->halvings()).lastWanted > kCopyLife) {
+    if (entry.reading && frame_ - entry.copies.at(entry.reading->steps()).lastWanted > kCopyLife) {
       entry.reading.reset();
     }
   }

@@ -11,9 +11,9 @@
 
 namespace yarl {
 
-/// Keeps each picture at the resolution at which it is shown: the full one or a halved copy, so
-/// that filtering neither skips pixels nor blurs. A copy is read from the file when it is first
-/// wanted and freed when it has not been for a while.
+/// Keeps each picture at about the resolution at which it is shown, so that filtering neither skips
+/// pixels nor blurs: the full one, or a copy made smaller in steps, two to a halving. A copy is
+/// read from the file when it is first wanted and freed when it has not been for a while.
 class PictureCache {
  public:
   /// With `gradual`, a picture that has some copy goes on showing that while a better one is read
@@ -22,7 +22,7 @@ class PictureCache {
   ~PictureCache();
 
   /// The copy for showing the whole picture at that many pixels; null if it cannot be read.
-  const Sheet* Get(Painter& painter, std::string_view name, Vec2 shownSize);
+  const Sheet* Get(Painter& painter, std::string_view name, Vec2 shownSize, bool atRest);
   /// Guesses that the picture is shown no larger than it takes to cover the output.
   void Preload(Painter& painter, std::string_view name, Vec2 outputSize);
 
@@ -32,7 +32,7 @@ class PictureCache {
   std::size_t Bytes() const;
 
  private:
-  static constexpr int kMostHalvings = 4;
+  static constexpr int kMostSteps = 8;
   class Reading;
 
   struct Copy {
@@ -42,22 +42,23 @@ class PictureCache {
   struct Entry {
     /// Zero until the file has been opened.
     glm::ivec2 size;
-    /// By the number of halvings.
-    std::array<Copy, kMostHalvings + 1> copies;
+    /// By the number of steps.
+    std::array<Copy, kMostSteps + 1> copies;
     std::unique_ptr<Reading> reading;
     std::int64_t lastWanted = 0;
     bool drawn = false;
     bool unreadable = false;
   };
-  enum class Purpose { drawing, preloading };
+  enum class Purpose { drawingAtRest, drawingInMotion, preloading };
 
   const Sheet* Fetch(Painter& painter, std::string_view name, Vec2 size, Purpose purpose);
-  int Halvings(Vec2 pixelsPerOutputPixel) const;
-  Copy& Supply(Painter& painter, Entry& entry, std::string_view name, int halvings);
+  int Steps(Vec2 pixelsPerOutputPixel, Purpose purpose) const;
+  Copy& Supply(Painter& painter, Entry& entry, std::string_view name, int steps);
+  bool IsInUse(const Copy& copy) const { return copy.lastWanted >= frame_ - 1; }
 
   bool gradual_;
   int level_ = 2;
-  int textureLimit_ = 0;
+  int fewestSteps_ = 0;
   std::int64_t frame_ = 0;
   std::chrono::steady_clock::duration timeToRead_{};
   std::map<std::string, Entry, std::less<>> entries_;

@@ -110,7 +110,7 @@ class SoftwarePainter final : public Painter {
     const bool tinted = Multiply(kWhite, tint) != kWhite;
     const Affine toLocal = brush.toScreen.Inverse();
     const auto texel = [=](Vec2 source) {
-      return sheet ? sheet->Locate(source) * Vec2(sheet->size()) * 256.f + 0.5f : Vec2(0);
+      return sheet ? Sheet::Locate(source) * Vec2(sheet->size()) * 256.f + 0.5f : Vec2(0);
     };
     const Vec2 first = texel(patch.sourceMin);
     const Vec2 pace = (texel(patch.sourceMax) - first) / (patch.max - patch.min);

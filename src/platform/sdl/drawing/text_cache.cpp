@@ -69,7 +69,7 @@ Pixel Ink(float letter, Colour colour, float outline, Colour outlineColour) {
 void TextCache::Paint(Painter& painter, const TextRun& run, Brush brush) {
   const float shown = run.size * glm::length(brush.toScreen.yAxis);
   if (!(shown >= 1)) return;
-  float size = std::min(run.atRest ? shown : Oversampled(shown), kLargestSize);
+  float size = std::min(brush.atRest ? shown : Oversampled(shown), kLargestSize);
   if (size * static_cast<float>(run.text.size()) > kWidestSheet) {
     size = std::min(size, kWidestSheet / fonts_.Width(run.font, run.text).value_or(1));
   }
@@ -82,7 +82,7 @@ void TextCache::Paint(Painter& painter, const TextRun& run, Brush brush) {
   const Entry& entry = Find(painter, inked, steps);
   if (!entry.sheet) return;
   const float unit = run.size * Fonts::kStepsPerPixel / static_cast<float>(steps);
-  brush.toScreen = run.atRest && size == shown
+  brush.toScreen = brush.atRest && size == shown
                        ? Affine{{1, 0}, {0, -1}, glm::floor(brush.toScreen.offset + 0.5f)}
                        : brush.toScreen * Affine{{unit, 0}, {0, unit}};
   painter.Paint(entry.sheet.get(), {&entry.patch, 1}, brush);
