@@ -74,7 +74,7 @@ void AddPreview(HutUpgradePurchaseView& view, const Transform& place) {
 /// What the upgrade brings, its button, and beneath them its price.
 HutUpgradePurchaseControl& AddTerms(HutUpgradePurchaseView& view, const Transform& place) {
   Object& terms = Box(view.object(), "terms", place);
-  view.resourceIcon = {Picture(terms, "icons/shield", At(kTopLeft, {17, -20}, {32, 32}))};
+  view.resourceIcon = {kit::Picture(terms, "icons/shield", At(kTopLeft, {17, -20}, {32, 32}))};
   const float width = place.sizeDelta.x - 176;
   const auto line = [&](const char* name, const theme::Type& type, float indent, float y) -> Text& {
     Text& text =
