@@ -1,11 +1,15 @@
 #include <cmath>
 
+#include "engine/core/json.h"
 #include "engine/storage/stores.h"
 #include "plugins/offers/interstitial_event_manager.h"
 #include "screens/flow/map_manager.h"
 #include "screens/tutorial/start_retutorial.h"
 #include "settlement/economy/huts/hut_models_dictionary.h"
 #include "settlement/economy/village.h"
+#include "settlement/neighbours/player.h"
+#include "settlement/neighbours/raids/attack_manager.h"
+#include "settlement/neighbours/settlement_model.h"
 #include "settlement/persistence/game_counter.h"
 #include "settlement/persistence/game_scene_manager.h"
 #include "settlement/persistence/prefs_manager.h"
@@ -29,11 +33,51 @@ class Probe final : public SavableObject {
   std::function<void()> onSave_;
 };
 
+/// A value for every kind of key. The name has letters of one, two and four bytes.
+constexpr auto kHandWrittenSave = R"({
+  "StringData": [
+    {"Key": "playerName", "Value": "Ярл 🛡 Ulf"}, {"Key": "NorrupMission", "Value": "{}"}],
+  "IntData": [
+    {"Key": "woodHutLevel", "Value": 1}, {"Key": "towerLevel", "Value": 4},
+    {"Key": "woodHutRateLevel", "Value": 2}, {"Key": "woodHutCapacityLevel", "Value": 3},
+    {"Key": "stoneHutauto_collector_time", "Value": 12}, {"Key": "CompletedMissions", "Value": 6},
+    {"Key": "NorrupTrust", "Value": 40}, {"Key": "NorrupCompletedMissions", "Value": 2},
+    {"Key": "attacksCount", "Value": 9}, {"Key": "reflectedAttacksCount", "Value": 7},
+    {"Key": "prevLaunchYear", "Value": 2026}, {"Key": "prevLaunchMonth", "Value": 3},
+    {"Key": "prevLaunchDay", "Value": 10}, {"Key": "prevLaunchHour", "Value": 11},
+    {"Key": "prevLaunchMinute", "Value": 59}, {"Key": "prevLaunchSecond", "Value": 58}],
+  "FloatData": [
+    {"Key": "fish", "Value": 1.5e3}, {"Key": "woodHutStorageFilling", "Value": 0.25},
+    {"Key": "populationOfSettlement", "Value": 11}, {"Key": "influenceFromReds", "Value": 32.5}],
+  "BoolData": [
+    {"Key": "TutorStatus", "Value": true}, {"Key": "woodHutBuildStatus", "Value": true},
+    {"Key": "stoneHutBuildStatus", "Value": true}, {"Key": "NorrupIsOurs", "Value": true}]
+})";
+
+/// A save's values by member and key, as in "IntData/towerLevel".
+Json ValuesOf(const std::string& document) {
+  Json values;
+  for (const Json members = Json::parse(document); const auto& member : members.items()) {
+    for (const Json& entry : member.value()) {
+      values[member.key() + "/" + entry.at("Key").get<std::string>()] = entry.at("Value");
+    }
+  }
+  return values;
+}
+
 class SavingTest : public VillageTest {
  public:
   std::string SaveFile() const {
     const auto path = profile.path() / "saveData.txt";
     return std::filesystem::exists(path) ? ReadFile(path) : "";
+  }
+  /// Its own inverse. It shares no code with the store, not even the conversion to UTF-16.
+  std::string Scrambled(const std::string& text) const {
+    std::u16string units = std::filesystem::path(text).u16string();
+    for (std::size_t i = 0; i < units.size(); ++i) {
+      units[i] ^= static_cast<char16_t>(settings.saveCodeword.at(i % 21));
+    }
+    return std::filesystem::path(units).string();
   }
   void PauseAndResume() {
     Send(PauseEvent{true});
@@ -94,6 +138,89 @@ TEST_F(SavingTest, QuitKeepsEverythingUnderItsKeyAndTheStoresCatchUp) {
   EXPECT_TRUE(Shows("woodHut/stage1"));
   EXPECT_EQ(Stock(influence), 107);  // The chief earns nothing while away.
   EXPECT_EQ(HutModelsDictionary::GetProducingHutModel(HutName::stoneHut).storageFilling, 0);
+}
+
+TEST_F(SavingTest, AHandWrittenSaveLoadsIntoTheModels) {
+  profile.Write("saveData.txt", Scrambled(kHandWrittenSave));
+  EXPECT_EQ(TimeAwayAt(launchTime), 2);
+
+  EXPECT_EQ(Player::Instance().name, "Ярл 🛡 Ulf");
+  EXPECT_EQ(Player::Instance().completedMissions, 6);
+  EXPECT_EQ(Stock(fish), 1500);
+  EXPECT_EQ(Stock(iron), 100);  // Absent, so as at the start.
+  EXPECT_EQ(ResourceControl::PopulationOfSettlement(), 11);
+  EXPECT_EQ(ResourceControl::InfluenceFromReds(), 32.5f);
+  const auto& hut = HutModelsDictionary::GetProducingHutModel(HutName::woodHut);
+  EXPECT_TRUE(hut.isBuilt);
+  EXPECT_EQ(hut.RateLevel(), 2);
+  EXPECT_EQ(hut.capacityLevel(), 3);
+  EXPECT_EQ(hut.storageFilling, 0.25f + std::nearbyint(2 * hut.CurrentRate()));
+  EXPECT_EQ(HutModelsDictionary::GetSecurityLevel(HutName::tower), 4);
+  EXPECT_TRUE(Shows("stoneHut/timer"));
+  const auto& norrup = SettlementModelsDictionary::GetRedsSettlementModel(SettlementName::Norrup);
+  EXPECT_TRUE(norrup.IsOurs());
+  EXPECT_EQ(norrup.trust, 40);
+  EXPECT_EQ(norrup.completedMissions, 2);
+  EXPECT_EQ(*AttackManager::attacksCount, 9);
+  EXPECT_EQ(*AttackManager::reflectedAttacksCount, 7);
+}
+
+TEST_F(SavingTest, OurSaveReadsBackByItsFormatAlone) {
+  launchTime = {2026, 3, 10, 11, 59, 58};
+  Play();
+  Player::Instance().name = "Ярл 🛡 Ulf";
+  Player::Instance().completedMissions = 6;
+  ResourceControl::ChangeResourcesNumber(fish, 1500);
+  ResourceControl::AddResources(population, 7);
+  ResourceControl::SetInfluenceFromReds(32.5f);
+  auto& hut = HutModelsDictionary::GetProducingHutModel(HutName::woodHut);
+  hut.isBuilt = true;
+  hut.SetRateLevel(2);
+  hut.SetCapacityLevel(3);
+  hut.storageFilling = 0.25f;
+  HutModelsDictionary::GetProducingHutModel(HutName::stoneHut).isBuilt = true;
+  HutModelsDictionary::GetTowerHutModel().level = 4;
+  auto& norrup = SettlementModelsDictionary::GetRedsSettlementModel(SettlementName::Norrup);
+  norrup.SetIsOurs(true);
+  norrup.trust = 40;
+  norrup.completedMissions = 2;
+  *AttackManager::attacksCount = 9;
+  *AttackManager::reflectedAttacksCount = 7;
+  Quit();
+
+  Json expected = ValuesOf(kHandWrittenSave);
+  expected["IntData/stoneHutauto_collector_time"] = 0;
+  expected["BoolData/TutorStatus"] = nullptr;  // That mark goes to the preferences.
+  Json ours = ValuesOf(Scrambled(SaveFile()));
+  for (const auto& entry : expected.items()) {
+    EXPECT_EQ(ours[entry.key()], entry.value()) << entry.key();
+  }
+}
+
+TEST_F(SavingTest, ASaveThatOutlivesThePreferencesComesBackAfterTheTutorial) {
+  const auto preferences = profile.path() / "preferences.json";
+  const std::function<void()> mishaps[] = {[&] { std::filesystem::remove(preferences); },
+                                           [&] { profile.Write("preferences.json", "{\"Int"); }};
+  Play();
+  Build("stoneHut");
+  ResourceControl::ChangeResourcesNumber(fish, 777);
+  for (const auto& mishap : mishaps) {
+    Quit();
+    mishap();
+    const std::string saved = SaveFile();
+    Enter();
+    Build("woodHut");
+    FinishTutorial();
+    ASSERT_EQ(SaveFile(), saved);
+    StepIntoGameScene();
+    ExpectTheRealGame();
+  }
+}
+
+TEST_F(SavingTest, ATimeOfVisitAloneIsNoSave) {
+  Launch();
+  TimeManager::SaveData();
+  EXPECT_FALSE(SavableObject::IsHasSave());
 }
 
 TEST_F(SavingTest, TimeAwayFollowsTheCalendarAndIsNeverNegative) {

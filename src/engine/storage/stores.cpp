@@ -53,6 +53,7 @@ int GetInt(std::string_view key, int fallback) { return saveFile->Get(key, fallb
 float GetFloat(std::string_view key, float fallback) { return saveFile->Get(key, fallback); }
 bool GetBool(std::string_view key, bool fallback) { return saveFile->Get(key, fallback); }
 bool HasString(std::string_view key) { return saveFile->Of<std::string>().contains(key); }
+bool HasInt(std::string_view key) { return saveFile->Of<int>().contains(key); }
 bool HasBool(std::string_view key) { return saveFile->Of<bool>().contains(key); }
 
 void SetString(std::string_view key, std::string value) {

@@ -14,6 +14,7 @@ int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 bool GetBool(std::string_view key, bool fallback = false);
 bool HasString(std::string_view key);
+bool HasInt(std::string_view key);
 bool HasBool(std::string_view key);
 
 void SetString(std::string_view key, std::string value);

@@ -91,7 +91,9 @@ void UILocalize::Init() {
   MatchToLanguages(checkSize);
   TextCanvas_ = object().TryGet<Text>();
   TextNoCanvas_ = TextCanvas_ ? nullptr : object().TryGet<TextMesh>();
-  if (!Style()) Log::Warning(fmt::format("There is no TEXT element on object '{}'", object().name));
+  if (!isEnabled()) {
+    Log::Warning(fmt::format("There is no TEXT element on object '{}'", object().name));
+  }
   DefaultFont_ = GetFont();
   DefaultSize_ = GetFontSize();
 }

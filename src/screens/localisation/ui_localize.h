@@ -42,6 +42,8 @@ class UILocalize : public Component {
   void SetLangSize(std::vector<int> sizes) { langSize_ = std::move(sizes); }
 
   void Init();
+  /// Whether the object has a text element.
+  bool isEnabled() const { return Style() != nullptr; }
   void LocalizeWord();
   void HandleLanguageChanged();
 

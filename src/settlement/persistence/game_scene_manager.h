@@ -17,6 +17,8 @@ class DecorativeHutControl;
 /// or the region map would deactivate it.
 class GameSceneManager : public Component {
  public:
+  using TimeHasPassed = Event<int>;
+
   static constexpr std::string_view LOADING_SCENE_NAME = "loading";
   /// Real seconds at the start of play in which no interstitial shows.
   static constexpr int TIME_TO_SHOW_START_OFFER = 60;
@@ -24,7 +26,7 @@ class GameSceneManager : public Component {
   /// Play has started. Raised once in a scene.
   static inline PerRun<Event<>> onInit;
   /// The seconds since the previous visit, raised before the huts are set up.
-  static inline PerRun<Event<int>> timeHasPassed;
+  static inline PerRun<TimeHasPassed> timeHasPassed;
 
   /// Every hut of the map.
   std::vector<Ref<DecorativeHutControl>> hutControl;

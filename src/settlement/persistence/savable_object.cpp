@@ -2,6 +2,7 @@
 
 #include "engine/core/numbers.h"
 #include "engine/storage/stores.h"
+#include "settlement/neighbours/raids/attack_manager.h"
 #include "settlement/persistence/save_manager.h"
 
 namespace yarl {
@@ -16,7 +17,10 @@ void SavableObject::SetTutorCompleted(bool completed) {
 }
 
 bool SavableObject::IsHasSave() {
-  return FileStore::HasBool(TUTOR_STATUS) || Preferences::HasKey(TUTOR_STATUS);
+  // Every pass writes the raid counters, so they vouch for a save that has outlived the
+  // preferences.
+  return FileStore::HasBool(TUTOR_STATUS) || Preferences::HasKey(TUTOR_STATUS) ||
+         AttackManager::HasSavedData();
 }
 
 void SavableObject::LoadData() {

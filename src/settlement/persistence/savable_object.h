@@ -17,7 +17,7 @@ class SavableObject : public Referable {
   static bool IsTutorCompleted();
   /// Reaches the disk at once.
   static void SetTutorCompleted(bool completed);
-  /// The tutorial has been completed before, even if it is being repeated now.
+  /// There is a game to come back to, even if the tutorial is being repeated now.
   static bool IsHasSave();
 
   /// The saved state once the tutorial is completed, the starting state until then.

@@ -80,7 +80,7 @@ void YarlHutView::ShowInfluence(int stageNumber, float influenceCount) {
 void YarlHutView::SendInfluenceMessage(std::string messageText, Object& messageParent) {
   if (messages.empty()) return;
   messages.at(counter_)->Send(std::move(messageText), messageParent);
-  counter_ = (counter_ + 1) % messages.size();
+  SetCounter(counter_ + 1);
 }
 
 }  // namespace yarl

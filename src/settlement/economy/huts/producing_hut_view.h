@@ -54,6 +54,12 @@ class YarlHutView : public ProducingHutView {
   void ShowInfluence(int stageNumber, float influenceCount);
   void SendInfluenceMessage(std::string messageText, Object& messageParent);
 
+  /// The place of the message that goes next. It wraps round.
+  std::size_t counter() const { return counter_; }
+  void SetCounter(std::size_t value) {
+    counter_ = messages.empty() ? value : value % messages.size();
+  }
+
  private:
   std::size_t counter_ = 0;
 };

@@ -15,6 +15,7 @@ class TowerHutView;
 class SecurityHutControl : public DecorativeHutControl {
  public:
   SecurityHutModel& modelSec() const;
+  DecorativeHutView& viewSec() const { return viewDecor(); }
   float currSecurityParameter() const;
 
   UpgradePurchases GetUpgradePurchases() override;

@@ -23,14 +23,15 @@ void HutPurchaseControl::OnEnable() {
 
 void HutPurchaseControl::Show(const HutPurchaseModel& purchase) {
   modelHP_ = purchase;
-  Refresh();
+  SetPrice();
 }
 
 void HutPurchaseControl::Refresh() {
-  if (modelHP_) SetPrice(modelHP_->priceDic);
+  if (modelHP_) SetPrice();
 }
 
-void HutPurchaseControl::SetPrice(const ResourceAmounts& price) {
+void HutPurchaseControl::SetPrice() {
+  const ResourceAmounts& price = modelHP_.value().priceDic;
   for (const auto& counter : resourceCounters) {
     const ResourceName resource = counter->GetResourceName();
     counter->SetResourceNumber(price.Find(resource).value_or(0),

@@ -17,7 +17,9 @@ class HutPurchaseControl : public Component {
   /// One for each resource that a price may hold. A resource without one is charged all the same.
   std::vector<Ref<ResourceCounterControl>> resourceCounters;
 
-  /// Brings the counters and the choice of button up to date, if there is a purchase.
+  /// Brings the counters and the choice of button up to date. Throws when there is no purchase.
+  void SetPrice();
+  /// `SetPrice`, if there is a purchase.
   void Refresh();
   void TryToBuy();
   void TryRewardBuy();
@@ -30,7 +32,6 @@ class HutPurchaseControl : public Component {
 
  private:
   HutPurchaseView& viewHP() const;
-  void SetPrice(const ResourceAmounts& price);
   void FollowStock(ResourceName changed);
   /// Needs no block: the window may be gone, or show something else, by the end of the video.
   static void RewardBuy(const HutPurchaseModel& purchase) { purchase.purchaseResult(); }

@@ -20,7 +20,9 @@ class ResourceModel;
 class ResourceControl : public Component {
  public:
   /// A resource and its new amount.
-  static inline PerRun<Event<ResourceName, float>> resourceNumberChanged;
+  using ResourceNumberChanged = Event<ResourceName, float>;
+
+  static inline PerRun<ResourceNumberChanged> resourceNumberChanged;
   static inline PerRun<Event<float>> influenceFromRedsReceived;
 
   /// One for each stock but `place`. A change that finds no counter is logged as an error.

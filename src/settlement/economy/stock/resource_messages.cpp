@@ -34,7 +34,7 @@ void ResourceMessagesPool::SendResourceMessage(Sprite resIcon, std::string resTe
                                                Object& messageParent) {
   if (messages.empty()) return;
   messages.at(counter_)->Send(std::move(resIcon), std::move(resText), messageParent);
-  counter_ = (counter_ + 1) % messages.size();
+  SetCounter(counter_ + 1);
 }
 
 }  // namespace yarl

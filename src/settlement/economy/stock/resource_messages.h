@@ -34,6 +34,12 @@ class ResourceMessagesPool : public Component {
 
   void SendResourceMessage(Sprite resIcon, std::string resText, Object& messageParent);
 
+  /// The place of the message that goes next. It wraps round.
+  std::size_t counter() const { return counter_; }
+  void SetCounter(std::size_t value) {
+    counter_ = messages.empty() ? value : value % messages.size();
+  }
+
  private:
   void OnCreate() override;
 

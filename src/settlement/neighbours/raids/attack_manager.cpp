@@ -41,6 +41,8 @@ void AttackManager::LoadData() {
   *reflectedAttacksCount = FileStore::GetInt(kReflectedAttacksKey, DEFAULT_REFLECTEDATTACKSCOUNT);
 }
 
+bool AttackManager::HasSavedData() { return FileStore::HasInt(kAttacksKey); }
+
 void AttackManager::DeleteData() {
   *attacksCount = DEFAULT_ATTACKSCOUNT;
   *reflectedAttacksCount = DEFAULT_REFLECTEDATTACKSCOUNT;

@@ -54,6 +54,7 @@ class AttackManager : public Component {
 
   static void SaveData();
   static void LoadData();
+  static bool HasSavedData();
   static void DeleteData();
   static void SetCoefAttackProb(float coefficient) { *coefAttackProb = coefficient; }
 
