@@ -94,7 +94,7 @@ Object& AddCorners(Object& hud) {
 /// out of view.
 void AddAlarm(Object& hud) {
   Object& banner =
-      Panel(hud, "alarm", "ui/ribbon", At(kBottomRight, {-190, 150}, {350, 60})).object();
+      Panel(hud, "alarm", "ui/ribbon", At(kBottomRight, {-385, 42}, {350, 60})).object();
   Caption(banner, "attackTitle", theme::kTitle, Inside({84, 0, 84, 10}));
   kit::Picture(banner, "icons/sword", At(kLeft, {64, 5}, {38, 38}));
   kit::Picture(banner, "icons/arrow_right", At(kRight, {-64, 5}, {38, 38}));

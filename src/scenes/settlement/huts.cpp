@@ -26,11 +26,13 @@ struct Plot {
   Vec2 place;
   /// Where the built hut can be tapped, around that place.
   Rect house{{-140, -85}, {280, 230}};
+  /// Where the tail of its store's bubble points, if it has one.
+  Vec2 store{25, 150};
 };
 
 /// From north to south, as they are drawn.
 const std::array<Plot, kHuts.size()> kPlots{{
-    {HutName::ironHut, {800, 340}},
+    {.hut = HutName::ironHut, .place = {800, 340}, .store = {-28, 150}},
     {HutName::stoneHut, {400, 320}},
     {HutName::woodHut, {30, 280}},
     {HutName::meatHut, {-500, 280}},
@@ -102,13 +104,13 @@ void FoundWorkshop(const Site& site) {
   auto& view = site.Found<ProducingHutControl, ProducingHutView>();
   const ResourceName product = ObjectKeys::GetHutsResource(site.plot.hut);
   view.resourceSound = site.Sound("pickup_" + ObjectKeys::GetResString(product));
-  AddStore(view, site.plot.hut, site.signs);
+  AddStore(view, site.plot.hut, site.plot.store, site.signs);
 }
 
 void FoundStockade(const Site& site) {
   auto& view = site.Found<StockadeHutControl, StockadeHutView>();
   view.healthSlider =
-      AddHealthBar(site.signs.Add(site.hut, "sign", {0, 235}), "icons/shield", theme::kGo);
+      AddHealthBar(site.signs.Add(site.hut, "sign", {-10, 225}), "icons/shield", theme::kGo);
 }
 
 void Found(const Site& site) {

@@ -17,8 +17,7 @@ namespace {
 
 using namespace kit;
 
-// From the hut's foot, in map units.
-constexpr Vec2 kBubbleTip{0, 150};
+/// From the hut's foot, in map units.
 constexpr Vec2 kCollectorPlace{-160, -65};
 
 constexpr Vec2 kBubbleCentre{0, 34};
@@ -105,11 +104,11 @@ Message AddMessage(Object& parent, std::string_view icon, const theme::Type& typ
 
 }  // namespace
 
-void AddStore(ProducingHutView& view, HutName hut, Signs& signs) {
+void AddStore(ProducingHutView& view, HutName hut, Vec2 bubbleTip, Signs& signs) {
   Object& store = view.object().AddChild("store");
   store.SetActive(false);
   view.storeDisplay = store;
-  Object& sign = signs.Add(store, "sign", kBubbleTip, kBubbleTop);
+  Object& sign = signs.Add(store, "sign", bubbleTip, kBubbleTop);
   AddPickUp(view, sign,
             "resourceIcons/" + ObjectKeys::GetResString(ObjectKeys::GetHutsResource(hut)));
 

@@ -11,7 +11,7 @@ class Signs;
 class YarlHutView;
 
 /// The bubble over a producing hut, and its collector.
-void AddStore(ProducingHutView& view, HutName hut, Signs& signs);
+void AddStore(ProducingHutView& view, HutName hut, Vec2 bubbleTip, Signs& signs);
 /// The amounts that rise from a store as it is collected.
 void AddResourceMessages(Object& map, Signs& signs);
 /// The influence that drifts out of the hall's door.
