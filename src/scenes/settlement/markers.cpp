@@ -50,7 +50,7 @@ void ShowGoalOnPress(MissionsManager& manager, MissionControl& mission, Button& 
   }));
 }
 
-/// The face is pale until the goal is met, and then gets a tick as well.
+/// The face is dim until the goal is met, and then gets a tick as well.
 void AddTick(const Image& face) {
   Image& tick = kit::Picture(face.object(), "icons/check", At(kBottomRight, {-10, 12}, {32, 32}));
   tick.object().Add<Ambient>([&tick, &face](double) { tick.colour.a = face.colour.a < 1 ? 0 : 1; });
@@ -58,14 +58,18 @@ void AddTick(const Image& face) {
 
 void AddMarker(MissionsManager& manager, SettlementName neighbour) {
   const std::string key = ObjectKeys::GetSettlString(neighbour);
-  Image& face = kit::Picture(manager.object(), "markers/" + key, Sized({68, 68}));
-  face.object().name = key + "Marker";
+  Object& marker = Box(manager.object(), key + "Marker", Sized({68, 68}));
+  // A dark copy behind the face keeps the map from showing through it.
+  auto& backing = marker.Add<Image>();
+  auto& face = marker.Add<Image>();
+  backing.sprite = face.sprite = Pictures::Get("markers/" + key);
+  backing.colour = theme::kInk;
   auto& mission = manager.object().Add<MissionControl>();
   mission.settlementName = neighbour;
   mission.iconImage = face;
   AddTick(face);
-  AddGoal(mission, face.object());
-  ShowGoalOnPress(manager, mission, face.object().Add<CustomButton>());
+  AddGoal(mission, marker);
+  ShowGoalOnPress(manager, mission, marker.Add<CustomButton>());
   manager.missionControls.emplace_back(mission);
 }
 

@@ -90,16 +90,17 @@ struct Message {
   Text& text;
 };
 
-Message AddMessage(Object& parent, std::string_view icon, const theme::Type& type) {
+/// It shows `drop` below the point that is moved.
+Message AddMessage(Object& parent, std::string_view icon, const theme::Type& type, float drop) {
   Object& message = parent.AddChild("message");
   auto& group = message.Add<CanvasGroup>();
   group.alpha = 0;
-  Text& text = Label(message, "amount", type, At(kCentre, {38, 0}, {100, 32}));
-  text.style.horizontal = TextStyle::Align::start;
-  return {message, group,
-          kit::Picture(message, icon,
-                       At(kCentre, {-28, 0}, Vec2(1.3f * static_cast<float>(type.size)))),
-          text};
+  Object& line = Row(message, "line", 4, At(kCentre, {0, -drop})).object();
+  Image& image = kit::Picture(line, icon, Sized(Vec2(1.3f * static_cast<float>(type.size))));
+  Text& text = Label(line, "amount", type, {});
+  text.style.minSize = 0;
+  text.object().Add<ContentFitter>();
+  return {message, group, image, text};
 }
 
 }  // namespace
@@ -125,9 +126,12 @@ void AddStore(ProducingHutView& view, HutName hut, Vec2 bubbleTip, Signs& signs)
 
 void AddResourceMessages(Object& map, Signs& signs) {
   constexpr int kMessages = 8;
+  // Above the northern stores it would be lost behind the stock bar.
+  constexpr float kBelowBubble = 145;
   auto& pool = signs.Add(map, "messages", {}).Add<ResourceMessagesPool>();
   for (int i = 0; i < kMessages; ++i) {
-    const Message parts = AddMessage(pool.object(), "resourceIcons/wood", theme::kFloating);
+    const Message parts =
+        AddMessage(pool.object(), "resourceIcons/wood", theme::kFloating.Sized(28), kBelowBubble);
     auto& message = parts.object.Add<ResourceMessage>();
     message.canvasGroup = parts.group;
     message.messageIcon = parts.icon;
@@ -144,7 +148,7 @@ void AddInfluenceMessages(YarlHutView& view, Signs& signs) {
   }
   for (int i = 0; i < kMessages; ++i) {
     const Message parts = AddMessage(*view.messageParents.front(), "resourceIcons/influence",
-                                     theme::kFloating.Sized(20));
+                                     theme::kFloating.Sized(20), 0);
     auto& message = parts.object.Add<InfluenceMessage>();
     message.canvasGroup = parts.group;
     message.messageText = parts.text;
