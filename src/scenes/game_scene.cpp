@@ -1,13 +1,14 @@
 #include "scenes/game_scene.h"
 
 #include "scenes/kit/kit.h"
+#include "scenes/region.h"
 #include "scenes/settlement/hud.h"
 #include "scenes/settlement/hut_looks.h"
 #include "scenes/settlement/layers.h"
 #include "scenes/settlement/settlement.h"
 #include "scenes/settlement/sounds.h"
 #include "scenes/settlement/tutorial.h"
-#include "screens/windows/popup_manager.h"
+#include "scenes/windows/window_templates.h"
 #include "settlement/persistence/game_scene_manager.h"
 #include "settlement/standing/player_data_manager.h"
 
@@ -19,6 +20,7 @@ GameSceneManager& AddController(Object& root) {
   Object& controller = root.AddChild("controller");
   controller.Add<CanvasGroup>();
   auto& game = controller.Add<GameSceneManager>();
+  game.mapTemplate = MakeRegion;
   controller.Add<PlayerDataManager>().firebase = controller.Add<Firebase>();
   return game;
 }
@@ -26,7 +28,7 @@ GameSceneManager& AddController(Object& root) {
 void AddWindowCanvas(Object& root) {
   Object& canvas = kit::Screen(root, "UI", layers::kWindows);
   canvas.tag = "UI";
-  canvas.Add<PopupManagerSpace::PopupManager>();
+  canvas.Add<PopupManagerSpace::PopupManager>().popupTemplates = GameWindows();
 }
 
 void Build(Object& root) {

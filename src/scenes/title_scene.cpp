@@ -34,11 +34,7 @@ void AddRunLongObjects(Object& root) {
 
 Image& ProgressBar(Object& canvas) {
   Caption(canvas, "loading", theme::kButtonLabel, At(kBottom, {0, 88}, {800, 40}));
-  Object& bar = Panel(canvas, "bar", "ui/bar_back", At(kBottom, {0, 48}, {520, 28})).object();
-  Image& line = Panel(bar, "line", "ui/bar_fill", Inside({4, 4, 4, 4}));
-  line.colour = theme::kGold;
-  line.fillAmount = 0;
-  return line;
+  return *Bar(canvas, "bar", theme::kGold, At(kBottom, {0, 48}, {520, 28})).fill;
 }
 
 void Build(Object& root) {

@@ -130,14 +130,10 @@ void Bowman::Pose(float progress) const {
 }
 
 Slider& AddHealthBar(Object& sign, std::string_view icon, Colour colour) {
-  Object& bar = Panel(sign, "health", "ui/bar_back", At(kCentre, {8, 0}, {104, 28})).object();
-  auto& slider = bar.Add<Slider>();
-  slider.interactable = slider.showsState = false;
-  slider.fill = Panel(bar, "fill", "ui/bar_fill", Inside({4, 4, 4, 4}));
-  slider.fill->colour = colour;
-  kit::Picture(bar, icon, At(kLeft, {-4, 0}, {40, 40}));
-  bar.SetActive(false);
-  return slider;
+  Slider& bar = Bar(sign, "health", colour, At(kCentre, {8, 0}, {104, 28}));
+  kit::Picture(bar.object(), icon, At(kLeft, {-4, 0}, {40, 40}));
+  bar.object().SetActive(false);
+  return bar;
 }
 
 void AddRaid(Object& map, Signs& signs) {
