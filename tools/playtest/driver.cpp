@@ -261,8 +261,9 @@ const Object* Driver::WaitForArrow() {
   const auto atRest = [&] {
     if (!IsTutorialRunning()) return true;
     const Object* target = ArrowTarget();
-    const auto point = target ? Inspection::FindTouchPoint(*target).point : std::nullopt;
-    return std::exchange(last, point) == point && point;
+    const auto before = std::exchange(last, std::nullopt);
+    if (target) last = Inspection::FindTouchPoint(*target).point;
+    return last && last == before;
   };
   const bool settled = WaitUntil(atRest, kLongestTutorialStep);
   RequireRunning();
