@@ -3,9 +3,10 @@
 
 #include <fmt/core.h>
 
-#include "engine/core/json.h"
 #include "play/play_test.h"
+#include "playtest/targets.h"
 #include "support/child_process.h"
+#include "support/loopback_server.h"
 
 namespace yarl {
 namespace {
@@ -13,22 +14,16 @@ namespace {
 using testing::HasSubstr;
 using testing::StartsWith;
 
+// The display's libraries keep memory to the end, which is not the game's leak.
+constexpr const char* kIgnoreLeaks = "ASAN_OPTIONS=detect_leaks=0";
+
 /// The two programs as they were built, each in a process of its own.
-class ProgramsTest : public PlayTest {
- public:
-  /// The display's libraries keep memory to the end, which is not the game's leak.
-  ChildProcess StartGame(const VirtualDisplay& display) const {
-    return ChildProcess({"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy",
-                         "ASAN_OPTIONS=detect_leaks=0", GAME_PROGRAM, "--profile", profile.path(),
-                         "--lang", "en"});
-  }
-};
+using ProgramsTest = PlayTest;
 
 TEST_F(ProgramsTest, TheGameSaysInOneLineThatThereIsNoDisplay) {
   for (const char* driver : {"--unset=SDL_VIDEODRIVER", "SDL_VIDEODRIVER=offscreen"}) {
-    ChildProcess program({"--unset=DISPLAY", "--unset=WAYLAND_DISPLAY", driver,
-                          "ASAN_OPTIONS=detect_leaks=0", GAME_PROGRAM, "--profile",
-                          profile.path()});
+    ChildProcess program({"--unset=DISPLAY", "--unset=WAYLAND_DISPLAY", driver, kIgnoreLeaks,
+                          GAME_PROGRAM, "--profile", profile.path()});
     ASSERT_TRUE(Eventually([&] { return program.HasEnded(); }));
     EXPECT_EQ(program.Wait(), 1);
     EXPECT_THAT(program.Errors(), testing::MatchesRegex("[^\n]*no display[^\n]*playtest\n"));
@@ -57,14 +52,35 @@ TEST_F(ProgramsTest, PlaytestAnswersLineByLineAndReportsFailureInItsStatus) {
   EXPECT_EQ(ChildProcess({PLAYTEST_PROGRAM, "--now", "2026-02-30T00:00:00"}).Wait(), 2);
 }
 
-TEST_F(ProgramsTest, TheGameTakesARealClickAndQuitsCleanlyOnSigterm) {
+TEST_F(ProgramsTest, TheGameAnswersARealClickAndQuitsCleanlyOnSigterm) {
+  // A press of the rating button can be seen from outside: nothing else downloads the board.
+  const LoopbackServer board([](const auto&) { return LoopbackServer::Reply{.body = "null"}; });
+  const auto downloaded = [&] {
+    return std::ranges::count(board.Requests(), "GET", &LoopbackServer::Request::method) > 0;
+  };
+  game.options.leaderboardUrl = board.Url();
+  game.Launch();
+  game.Follow();
+  game.Relaunch();
+  game.Wait(5);
+  const glm::ivec2 button = FindTarget("hud/rating").point;
+  game.Quit();
+  ASSERT_FALSE(downloaded());
+  const std::string saved = ReadFile(profile.path() / "saveData.txt");
+
   const VirtualDisplay display;
-  ChildProcess program = StartGame(display);
-  ASSERT_TRUE(
-      display.Do("search --sync --onlyvisible --name Yarlstead mousemove --window %1 640 360 sleep "
-                 "2 click 1"));
+  ChildProcess program({"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy", kIgnoreLeaks,
+                        GAME_PROGRAM, "--profile", profile.path(), "--leaderboard", board.Url()});
+  const std::string click =
+      fmt::format("search --name Yarlstead mousemove --window %1 {} {} click 1 sleep 0.2", button.x,
+                  game.options.size.y - button.y);
+  EXPECT_TRUE(
+      Eventually([&] { return program.HasEnded() || (display.Do(click) && downloaded()); }));
   program.Signal(SIGTERM);
   EXPECT_EQ(program.Wait(), 0) << program.Errors();
+  EXPECT_TRUE(downloaded());
+  // Only a clean quit notes the time of leaving.
+  EXPECT_TRUE(ReadFile(profile.path() / "saveData.txt") != saved);
 }
 
 }  // namespace
