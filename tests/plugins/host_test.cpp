@@ -231,7 +231,8 @@ TEST_F(ConsoleTest, KeepsThirtyLinesAndCountsRepeatsByTextAndTrace) {
 
   ZRLogging::ZRLogger::HandleLog("Test: again x", "elsewhere x", LogType::Error);
   Press("StackTrace");
-  EXPECT_THAT(Look().rows, ElementsAre("30", "elsewhere x1"));
+  const auto traced = testing::MatchesRegex(".*ZRLogging::ZRLogger::LogError.*30");
+  EXPECT_THAT(Look().rows, ElementsAre(traced, "elsewhere x1"));
 }
 
 TEST_F(ConsoleTest, SplitsOffAStampWithoutReadingPastTheLine) {

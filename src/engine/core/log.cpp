@@ -6,6 +6,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/per_run.h"
+#include "engine/core/symbols.h"
 
 namespace yarl::Log {
 namespace {
@@ -33,7 +34,9 @@ void Write(LogType type, std::string_view text) {
   }
   // A listener that logs must not hear itself.
   if (std::exchange(state->announcing, true)) return;
-  state->onLine.Raise({type, text, {}});
+  // Finding the names takes a while, so plain lines and unheard ones go without.
+  const bool traced = type != LogType::Log && state->onLine.HasSubscribers();
+  state->onLine.Raise({type, text, traced ? CallStack() : ""});
   state->announcing = false;
 }
 

@@ -1,16 +1,9 @@
 #include "engine/core/type_name.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
+#include "engine/core/symbols.h"
 
 namespace yarl {
 
-std::string TypeName(std::type_index type) {
-  const std::unique_ptr<char, decltype(&std::free)> name(
-      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
-  return name ? name.get() : type.name();
-}
+std::string TypeName(std::type_index type) { return Demangle(type.name()); }
 
 }  // namespace yarl

@@ -1,0 +1,48 @@
+#include "engine/core/symbols.h"
+
+#include <cxxabi.h>
+#include <dlfcn.h>
+#include <execinfo.h>
+
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <span>
+#include <string_view>
+
+namespace yarl {
+namespace {
+
+constexpr std::size_t kFramesSearched = 32;
+
+/// Without its namespace and parameters; empty for a function that is not the game's.
+std::string FunctionAt(const void* address) {
+  constexpr std::string_view kOwn = "yarl::";
+  Dl_info found{};
+  if (dladdr(address, &found) == 0 || !found.dli_sname) return {};
+  const std::string name = Demangle(found.dli_sname);
+  if (!name.starts_with(kOwn)) return {};
+  return name.substr(kOwn.size(), name.find_first_of("([") - kOwn.size());
+}
+
+}  // namespace
+
+std::string Demangle(const char* symbol) {
+  const std::unique_ptr<char, decltype(&std::free)> name(
+      abi::__cxa_demangle(symbol, nullptr, nullptr, nullptr), &std::free);
+  return name ? name.get() : symbol;
+}
+
+std::string CallStack() {
+  std::array<void*, kFramesSearched> frames{};
+  const int depth = backtrace(frames.data(), frames.size());
+  std::string lines;
+  for (const void* frame : std::span(frames).first(depth)) {
+    const std::string function = FunctionAt(frame);
+    if (function.empty() || function == __func__) continue;
+    lines.append(lines.empty() ? "" : "\n").append(function);
+  }
+  return lines;
+}
+
+}  // namespace yarl
