@@ -17,6 +17,7 @@ using Console = ZRLogging::ZRLoggerConsole;
 const Vec2 kCollapse{200, 570};
 const Vec2 kClear{900, 570};
 const Vec2 kTitleBar{640, 50};
+const Vec2 kAnalyticsButton{745, 135};
 const Vec2 kEventsButton{960, 135};
 const Vec2 kExitButton{1170, 405};
 
@@ -100,7 +101,11 @@ TEST_F(DebugPagesTest, TheHostMenuTakesOnlyItsOwnClicks) {
   const auto mainPage = Looks();
   game.Touch(kEventsButton);
   EXPECT_TRUE(*ZREvents::ZREvents::ccDebugMenu);
-  EXPECT_NE(Looks(), mainPage);
+  const auto eventsPage = Looks();
+  EXPECT_NE(eventsPage, mainPage);
+  game.Touch(kExitButton);
+  game.Touch(kAnalyticsButton);
+  EXPECT_THAT(Looks(), testing::Not(testing::AnyOf(mainPage, eventsPage)));
   game.Touch(kExitButton);
   EXPECT_EQ(Looks(), mainPage);
   EXPECT_EQ(gameClicks, 0);

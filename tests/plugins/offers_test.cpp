@@ -33,7 +33,9 @@ class OffersTest : public AppTest {
     Launch();
     *CustomCode::CustomResourcesManager::isInit = true;
     AddObject().Add<InterstitialManager>();
-    AddObject().Add<OvtInfoManager>().interstitialData = {&a, &b, &windowless};
+    auto& reader = AddObject().Add<OvtInfoManager>();
+    reader.local = local;
+    reader.interstitialData = {&a, &b, &windowless};
     controller = AddObject().Add<InterstitialWindowController>();
     Step();
   }
@@ -72,6 +74,7 @@ class OffersTest : public AppTest {
                                  {"Cycles": 1, "StartInterstitial": 1}, {"Cycles": 2}],
       "InterstitialWindow": {"A": {"cross_position": " bottomright"}},
       "texts": {"hello": {"EN": "Hello"}}})");
+  bool local = false;
   InterstitialWindow windowA{"A", Blank};
   InterstitialWindow windowB{"B", Blank};
   InterstitialData a{.id = "a", .interstitialWindow = &windowA};
@@ -173,6 +176,33 @@ TEST_F(OffersTest, DelayedMarkBlocksWhateverItsKeyAndAsksAfterItsDelay) {
   EXPECT_FALSE(block.IsActive());
 }
 
+TEST_F(OffersTest, MarksKeepToTheCooldownAndTheBannersCrossDoesNot) {
+  Start();
+  Object& trigger = AddObject();
+  auto& button = trigger.Add<Button>();
+  trigger.Add<ButtonMark>();
+  button.onClick.Raise();
+  EXPECT_EQ(Showing(), "B");
+  AddObject().Add<WindowMark>();
+  EXPECT_EQ(Showing(), "A");
+  a.AddTime();
+  button.onClick.Raise();
+  EXPECT_EQ(Showing(), "A");
+
+  AddObject().Add<CrossClickedOffer>().interstitialWindow = &windowB;
+  Step();
+  ZREvents::Ad::OnCrossClicked();
+  EXPECT_EQ(Showing(), "B");
+}
+
+TEST_F(OffersTest, ALocalReaderTakesThePackagedSchedule) {
+  data.Write("default_storage_config.json", R"({"offers": {"config": {
+      "StartInterstitial": ["a"], "InterstitialOnSessions": [{"StartInterstitial": 0}]}}})");
+  local = true;
+  Start();
+  EXPECT_EQ(Request(2), "A-");
+}
+
 TEST_F(OffersTest, CaptionsAndCrossesFollowTheConfiguration) {
   Start();
   ThisDevice().language = SystemLanguage::Portuguese;
@@ -199,7 +229,8 @@ TEST_F(OffersTest, ValuesOfAnyWrongTypeDoNoHarm) {
   const Json leaves = sound.flatten();
   Start();
   for (const auto& leaf : leaves.items()) {
-    for (auto place = Json::json_pointer(leaf.key()); !place.empty(); place = place.parent_pointer()) {
+    for (auto place = Json::json_pointer(leaf.key()); !place.empty();
+         place = place.parent_pointer()) {
       for (const Json& wrong : ParseJson(R"([null, true, -1e99, "x", [[]], {"a": {}}])")) {
         config = sound;
         config[place] = wrong;

@@ -1,4 +1,5 @@
 #include "engine/core/json.h"
+#include "engine/storage/files.h"
 #include "engine/storage/stores.h"
 #include "platform/curl/curl_http_client.h"
 #include "plugins/analytics/event_manager.h"
@@ -15,7 +16,6 @@ namespace {
 using namespace BLXconfigsHandler;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
 
 class RemoteConfigTest : public AppTest {
@@ -100,7 +100,22 @@ TEST_F(RemoteConfigTest, ReportsVersionsPairedByPosition) {
   AddObject().Add<Tallyra::EventManager>();
   Step(2);
   EXPECT_THAT(FakeNative::Current().TakeCalls(),
-              Contains(testing::AllOf(HasSubstr("init balancer"), HasSubstr("offers=7"))));
+              testing::IsSupersetOf({"generateLogEvent(init balancer, {offers=7, prices=})",
+                                     "generateSetCustomData({offers=7, prices=})"}));
+}
+
+TEST_F(RemoteConfigTest, AdoptsWhateverShapeTheDocumentAndTheOptionsHave) {
+  const Json sound = ParseJson(ReadFile(data.path() / "app_config.json"));
+  for (const Json& wrong : ParseJson(R"([null, true, 7, "x", [[], 1], {"offers": []}])")) {
+    for (const char* place : {"/ovt/options", "/ovt/options/0", "/ovt/options/0/provider"}) {
+      SCOPED_TRACE(place + WriteJson(wrong));
+      Json appConfig = sound;
+      appConfig[Json::json_pointer(place)] = wrong;
+      data.Write("app_config.json", WriteJson(appConfig));
+      EXPECT_EQ(AdoptOnLaunch({200, WriteJson(wrong)}), WriteJson(wrong));
+      EXPECT_EQ(GetParamToString("offers", "Cycles"), "null");
+    }
+  }
 }
 
 TEST_F(RemoteConfigTest, ReadsParametersOfEveryType) {

@@ -12,7 +12,7 @@
 namespace yarl::Kitwork::InterstitialManager {
 namespace {
 
-Json FetchOffers() { return ConfigValue::OffersConfig(BLXconfigsHandler::GetConfigs()); }
+Json Fetch() { return ConfigValue::Parse(BLXconfigsHandler::GetConfigs()); }
 
 }  // namespace
 
@@ -38,9 +38,10 @@ std::string CurrentButtonText(const Captions& buttonText, SystemLanguage systemL
 
 std::string CurrentButtonText(const InterstitialData& interstitialData,
                               SystemLanguage systemLanguage) {
-  const Json config =
-      ConfigValue::OffersConfig(Preferences::GetString(BLXconfigsHandler::kStoredConfigKey));
-  const Json& captions = Member(config, "Interstitial", interstitialData.id, "button_text");
+  const Json stored =
+      ConfigValue::Parse(Preferences::GetString(BLXconfigsHandler::kStoredConfigKey));
+  const Json& captions =
+      Member(stored, "offers", "config", "Interstitial", interstitialData.id, "button_text");
   return CurrentButtonText(ParseJsonToDictionary(captions), systemLanguage);
 }
 
@@ -53,8 +54,8 @@ void OfferButtonText::OnCreate() {
 }
 
 void OvtButtonText::OnEnable() {
-  const auto captions =
-      OfferButtonTextParser::ParseJsonToDictionary(Member(FetchOffers(), "texts", id));
+  const auto captions = OfferButtonTextParser::ParseJsonToDictionary(
+      Member(Fetch(), PROVIDER, CONFIG_NAME, TEXTS, id));
   const auto found = captions.find(LanguageCode(ThisDevice().language));
   object().Get<Text>().text = found == captions.end() ? defaultText : found->second;
 }
@@ -62,8 +63,8 @@ void OvtButtonText::OnEnable() {
 void CrossParser::OnEnable() {
   constexpr std::array kCorners{"TopLeft", "TopRight", "BottomLeft", "BottomRight"};
   const std::string id = interstitialWindow ? interstitialWindow->id : "";
-  const std::string corner =
-      ConfigValue::AsText(Member(FetchOffers(), "InterstitialWindow", id, "cross_position"));
+  const std::string corner = ConfigValue::AsText(
+      Member(Fetch(), provider, configName, interstitialName, id, cross_position));
   object().SetActive(EqualsIgnoreCase(Trim(corner), kCorners.at(static_cast<int>(crossPosition))));
 }
 

@@ -42,6 +42,10 @@ class OfferButtonText : public Component {
 /// Asks the service for its text each time it is enabled.
 class OvtButtonText : public Component {
  public:
+  static constexpr std::string_view PROVIDER = "offers";
+  static constexpr std::string_view CONFIG_NAME = "config";
+  static constexpr std::string_view TEXTS = "texts";
+
   std::string id;
   /// Shown when the service has no text in the device's language.
   std::string defaultText;
@@ -55,6 +59,11 @@ enum class CrossPosition { TopLeft = 0, TopRight = 1, BottomLeft = 2, BottomRigh
 /// Switches its cross off unless the service puts the window's cross in this corner.
 class CrossParser : public Component {
  public:
+  static constexpr std::string_view provider = "offers";
+  static constexpr std::string_view configName = "config";
+  static constexpr std::string_view interstitialName = "InterstitialWindow";
+  static constexpr std::string_view cross_position = "cross_position";
+
   CrossPosition crossPosition = CrossPosition::TopLeft;
   const InterstitialWindow* interstitialWindow = nullptr;
 

@@ -5,14 +5,11 @@
 #include "plugins/host/custom_resources_manager.h"
 #include "plugins/offers/interstitial_event_manager.h"
 #include "plugins/offers/marks.h"
-#include "plugins/remoteconfig/blx_configs_handler.h"
 #include "plugins/remoteconfig/blx_static_data.h"
 #include "plugins/remoteconfig/config_values.h"
 
 namespace yarl::Kitwork::InterstitialManager {
 namespace {
-
-using BLXconfigsHandler::kStoredConfigKey;
 
 /// A number that names no version is left out.
 template <class Version>
@@ -40,14 +37,14 @@ void OvtInfoManager::BlxParse() {
   } else {
     BLXconfigsHandler::BLXConfigs();
   }
-  InitOffers(Member(ConfigValue::Parse(Preferences::GetString(kStoredConfigKey)), PROVIDER));
+  InitOffers(Member(ConfigValue::Parse(Preferences::GetString(DEFAULT_STORAGE_CONFIGS)), PROVIDER));
   SendInterstitial();
   *isInitialized = true;
 }
 
 void OvtInfoManager::GetLocalConfig() {
-  Preferences::SetString(kStoredConfigKey,
-                         BLXStaticData::ReadPackagedFile(BLXconfigsHandler::kPackagedConfigFile));
+  Preferences::SetString(DEFAULT_STORAGE_CONFIGS,
+                         BLXStaticData::ReadPackagedFile(std::string(JSON_NAME) + ".json"));
   Preferences::Save();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/per_run.h"
 #include "plugins/offers/ovt_parsers.h"
+#include "plugins/remoteconfig/blx_configs_handler.h"
 
 namespace yarl::Kitwork::InterstitialManager {
 
@@ -12,6 +13,8 @@ namespace yarl::Kitwork::InterstitialManager {
 /// into the window data and the mark keys, and sends the launch schedules to the pacing manager.
 class OvtInfoManager : public Component {
  public:
+  static constexpr std::string_view JSON_NAME = "default_storage_config";
+  static constexpr std::string_view DEFAULT_STORAGE_CONFIGS = BLXconfigsHandler::kStoredConfigKey;
   static constexpr std::string_view PROVIDER = "offers";
   static constexpr std::string_view VERSION = "version";
   static constexpr std::string_view CONFIG = "config";

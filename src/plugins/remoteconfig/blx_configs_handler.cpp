@@ -43,7 +43,7 @@ std::string ChooseConfig() {
   std::string reply = GetConfigs();
   if (reply != BLXStaticData::kError) return reply;
   if (Preferences::HasKey(kStoredConfigKey)) return Preferences::GetString(kStoredConfigKey);
-  return BLXStaticData::ReadPackagedFile(kPackagedConfigFile);
+  return BLXStaticData::ReadPackagedFile("default_storage_config.json");
 }
 
 /// Providers and the document's members are paired by position, not by name.

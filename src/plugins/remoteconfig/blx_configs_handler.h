@@ -11,7 +11,6 @@
 namespace yarl::BLXconfigsHandler {
 
 inline constexpr std::string_view kStoredConfigKey = "default_storage_configs";
-inline constexpr std::string_view kPackagedConfigFile = "default_storage_config.json";
 
 /// One request, which holds up the frame for at most its time limit. The reply, or "error".
 std::string GetConfigs();

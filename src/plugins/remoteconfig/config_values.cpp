@@ -17,8 +17,6 @@ double AsNumber(const Json& value) {
 
 Json Parse(std::string_view document) { return TryParseJson(document).value_or(Json()); }
 
-Json OffersConfig(std::string_view document) { return Member(Parse(document), "offers", "config"); }
-
 float AsFloat(const Json& value) { return static_cast<float>(AsNumber(value)); }
 int AsInt(const Json& value) { return ToInt(AsNumber(value)); }
 

@@ -10,8 +10,6 @@ namespace yarl::ConfigValue {
 
 /// Null for a text that is no JSON, such as the "error" of a failed request.
 Json Parse(std::string_view document);
-/// The "config" member of the provider "offers"; null when the document has none.
-Json OffersConfig(std::string_view document);
 
 /// A number, or a text that holds one; 0 for anything else.
 float AsFloat(const Json& value);
