@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/per_run.h"
@@ -81,8 +83,8 @@ TEST(DesktopDeviceTest, TheIdentifierBelongsToTheProfile) {
   EndRun();
 }
 
-TEST(WheelPinchTest, FingersMoveBrisklyInEveryFrameAndLeaveWithoutATap) {
-  for (const float notches : {1.f, -3.f, 1000.f}) {
+TEST(WheelPinchTest, EachNotchSpreadsTheFingersByAFifthOverSeveralFrames) {
+  for (const float notches : {1.f, -3.f, 8.f}) {
     WheelPinch wheel(1);
     wheel.Turn(notches);
     std::vector<InputEvent> events;
@@ -93,9 +95,7 @@ TEST(WheelPinchTest, FingersMoveBrisklyInEveryFrameAndLeaveWithoutATap) {
     ASSERT_GT(events.size(), 8);
     EXPECT_EQ(touch(0).phase, TouchPhase::began);
     EXPECT_EQ(touch(events.size() - 1).phase, TouchPhase::cancelled);
-    for (std::size_t i = 2; i < events.size() - 2; i += 2) {
-      EXPECT_GT((gap(i) - gap(i - 2)) * (notches > 0 ? 1.f : -1.f), 2 * 5);
-    }
+    EXPECT_NEAR(std::log(gap(events.size() - 2) / gap(0)) / std::log(1.2f), notches, 0.06f);
   }
 }
 

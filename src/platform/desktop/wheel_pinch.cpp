@@ -6,20 +6,20 @@
 namespace yarl {
 namespace {
 
-constexpr float kPixelsPerNotch = 40;
-constexpr float kMostOwed = 8 * kPixelsPerNotch;
+constexpr float kSpreadOfANotch = 1.2f;
+constexpr float kMostOwed = 8;
 constexpr float kShareOfAFrame = 0.2f;
-// Anything slower would be taken for the trembling of a finger at rest.
-constexpr float kShortestStep = 6;
-// So far apart that no amount of turning brings them together.
-constexpr float kFirstReach = 20'000;
+constexpr float kShortestStep = 0.05f;
+constexpr float kFirstReach = 1000;
+// Fingers that get this much closer or farther lift, and come down afresh.
+constexpr float kWidestRatio = 10;
 constexpr float kBesideTheScreen = -1000;
 
 }  // namespace
 
 void WheelPinch::Turn(float notches) {
   if (notches * owed_ < 0) owed_ = 0;
-  owed_ = std::clamp(owed_ + notches * kPixelsPerNotch, -kMostOwed, kMostOwed);
+  owed_ = std::clamp(owed_ + notches, -kMostOwed, kMostOwed);
 }
 
 void WheelPinch::Step(std::vector<InputEvent>& events) {
@@ -28,9 +28,9 @@ void WheelPinch::Step(std::vector<InputEvent>& events) {
     if (!wanted) return;
     reach_ = kFirstReach;
     Report(TouchPhase::began, events);
-  } else if (wanted && reach_ > kMostOwed) {
+  } else if (wanted && reach_ > kFirstReach / kWidestRatio && reach_ < kFirstReach * kWidestRatio) {
     const float step = std::max(std::abs(owed_) * kShareOfAFrame, kShortestStep);
-    reach_ += std::copysign(step, owed_);
+    reach_ *= std::pow(kSpreadOfANotch, std::copysign(step, owed_));
     owed_ -= std::copysign(step, owed_);
     Report(TouchPhase::moved, events);
   } else {

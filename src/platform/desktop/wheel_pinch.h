@@ -13,7 +13,7 @@ class WheelPinch {
   /// Takes the finger numbers `firstFinger` and the one after it.
   explicit WheelPinch(int firstFinger) : firstFinger_(firstFinger) {}
 
-  /// Away from the player spreads the fingers.
+  /// Each notch away from the player spreads the fingers by the same factor.
   void Turn(float notches);
   /// Adds this frame's touches.
   void Step(std::vector<InputEvent>& events);
@@ -22,7 +22,7 @@ class WheelPinch {
   void Report(TouchPhase phase, std::vector<InputEvent>& events) const;
 
   int firstFinger_;
-  /// Pixels that each finger has yet to travel.
+  /// Notches that the fingers have yet to follow.
   float owed_ = 0;
   /// Each finger's distance from the middle; 0 while they are lifted.
   float reach_ = 0;
