@@ -33,8 +33,10 @@ void AddRunLongObjects(Object& root) {
 }
 
 Image& ProgressBar(Object& canvas) {
-  Caption(canvas, "loading", theme::kButtonLabel, At(kBottom, {0, 88}, {800, 40}));
-  return *Bar(canvas, "bar", theme::kGold, At(kBottom, {0, 48}, {520, 28})).fill;
+  Object& plate =
+      Panel(canvas, "progress", "ui/panel_dark", At(kBottom, {0, 54}, {440, 88})).object();
+  Caption(plate, "loading", theme::kButtonLabel.Sized(24), At(kTop, {0, -26}, {400, 34}));
+  return *Bar(plate, "bar", theme::kGold, At(kBottom, {0, 28}, {400, 28})).fill;
 }
 
 void Build(Object& root) {

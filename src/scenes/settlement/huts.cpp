@@ -25,7 +25,7 @@ struct Plot {
   HutName hut;
   Vec2 place;
   /// Where the built hut can be tapped, around that place.
-  Rect house{{-140, -85}, {280, 230}};
+  Rect house{{-120, -85}, {260, 230}};
   /// Where the tail of its store's bubble points, if it has one.
   Vec2 store{25, 150};
 };
@@ -48,7 +48,6 @@ std::string Emblem(HutName hut) {
   switch (hut) {
     case HutName::tower: return "icons/sword";
     case HutName::stockade: return "icons/shield";
-    case HutName::yarlHut: return "icons/crown";
     default: return "resourceIcons/" + ObjectKeys::GetResString(ObjectKeys::GetHutsResource(hut));
   }
 }

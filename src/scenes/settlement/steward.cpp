@@ -16,7 +16,7 @@ namespace {
 using namespace kit;
 
 constexpr float kSpeechWidth = 256;
-constexpr float kBob = 9;
+constexpr float kBob = 8;
 
 void AddSpeech(TutorialPanelView& view) {
   kit::Picture(view.object(), "tutorial/guide", At(kBottomLeft, {100, 100}, {170, 187}));
@@ -54,12 +54,14 @@ void PointAt(Object& arrow, const Object& target, float bob) {
   const Affine toCanvas = LocalToScreen(canvas).Inverse() * LocalToScreen(target);
   const Vec2 centre = toCanvas * target.LocalRect().Centre();
   const Vec2 half = toCanvas * target.LocalRect().Max() - centre;
-  const Vec2 reach = glm::min(half * Vec2(0.75f, 0.5f), {110, 45}) + kBob;
+  // The tip stays on the button, since that is where a player taps.
+  const Vec2 reach{0.7f * half.x, std::min(0.55f * half.y, 24.f)};
 
-  const Vec2 limit = canvas.Size() / 2.f - arrow.Size() - kBob - Vec2(0, kStockBarHeight / 2);
-  const Vec2 side(centre.x + reach.x > limit.x ? -1 : 1, centre.y + reach.y > limit.y ? -1 : 1);
+  const Vec2 edge = canvas.Size() / 2.f;
+  const Vec2 room = edge - Vec2(0, kStockBarHeight / 2) - (centre + reach + kBob + arrow.Size());
+  const Vec2 side(room.x < 0 ? -1 : 1, room.y < 0 ? -1 : 1);
   arrow.transform.scale = side;
-  arrow.transform.anchoredPosition = glm::clamp(centre + side * (reach + bob), -limit, limit);
+  arrow.transform.anchoredPosition = glm::clamp(centre + side * (reach + bob), -edge, edge);
 }
 
 /// The view's arrow is an unseen mark that the steps move from button to button. What the player
@@ -78,7 +80,7 @@ void AddArrow(TutorialPanelView& view) {
 }  // namespace
 
 TutorialPanelControl& AddSteward(Object& root) {
-  Object& panel = kit::Screen(root, "tutorial", layers::kTutorial);
+  Object& panel = kit::Screen(root, "TutorialPanel", layers::kTutorial);
   auto& group = panel.Add<CanvasGroup>();
   group.alpha = 0;
   group.interactable = group.blocksRaycasts = false;

@@ -144,7 +144,7 @@ void AddInfluenceMessages(YarlHutView& view, Signs& signs) {
   constexpr int kMessages = 4;
   for (int stage = 0; stage < kHutStages; ++stage) {
     const Vec2 door = Pictures::Get(HutPicture(HutName::yarlHut, stage))->marks.at("glow");
-    view.messageParents.emplace_back(signs.Add(view.object(), "door", door - Vec2(60, 70)));
+    view.messageParents.emplace_back(signs.Add(view.object(), "door", door + Vec2(10, 20)));
   }
   for (int i = 0; i < kMessages; ++i) {
     const Message parts = AddMessage(*view.messageParents.front(), "resourceIcons/influence",

@@ -30,7 +30,7 @@ const std::array<Lesson, CustomCameraZoom::kTutorialSteps> kLessons{{
     {{"woodHut/info", "InfoPanel/rate/buy"}, 1.1f},
     {{"woodHut/info", "InfoPanel/capacity/buy"}, 1.1f},
     {{"yarlHut/info", "InfoPanel/invite"}, 1.1f},
-    {{"tutorial/continue"}, 0},
+    {{"TutorialPanel/continue"}, 0},
 }};
 
 /// Every step begins with the map clear, and with the speech about to swell anew.
