@@ -16,6 +16,8 @@ namespace {
 
 constexpr float kLongestWait = 1e7;
 constexpr float kStrongestPinch = 100;
+// So that a picture taken right after a tap shows the window it opened, not a ghost of it.
+constexpr int kFramesToFade = 6;
 
 /// What a command works with.
 struct Call {
@@ -38,7 +40,10 @@ struct Command {
 
 void Wait(Call& call) { call.driver.Wait(Arguments::Number(call.arguments, 0, kLongestWait)); }
 
-void Tap(Call& call) { call.driver.Tap(Arguments::Word(call.arguments, "a path")); }
+void Tap(Call& call) {
+  call.driver.Tap(Arguments::Word(call.arguments, "a path"));
+  call.driver.Step(kFramesToFade);
+}
 
 void Slide(Call& call) {
   const std::size_t last = call.arguments.rfind(' ') + 1;
@@ -65,6 +70,7 @@ void Follow(Call& call) {
   std::optional<int> taps;
   if (!call.arguments.empty()) taps = Arguments::Count(call.arguments);
   call.answer["taps"] = call.driver.Follow(taps);
+  call.driver.Step(kFramesToFade);
 }
 
 void RunMonkey(Call& call) { call.monkey.Play(Arguments::Count(call.arguments)); }

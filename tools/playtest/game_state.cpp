@@ -26,6 +26,11 @@ Json Windows() {
     if (window.isVisible()) names.push_back(window.object().name);
     return false;
   });
+  // These cover the game as its own windows do, but come from the plug-ins and the platform.
+  for (const char* name : {"OfferWindow", "AdInterstitial", "AdVideo"}) {
+    const Object* cover = World::Current().kept().Find(name);
+    if (cover && cover->IsActive()) names.push_back(name);
+  }
   return names;
 }
 
