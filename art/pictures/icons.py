@@ -127,9 +127,20 @@ def trust():
     return solid(heart, RED, line("M13 22Q14 15 21 15", SKIN, 3, 0.9), depth=4)
 
 
-def offline():
-    moon = solid("M30 6A26.5 26.5 0 1 0 57 40A22 22 0 0 1 30 6Z", "#ffe38a")
-    return moon + inked(star(46, 19, 11, 4.4, 4), CREAM, 1.8)
+def raven():
+    """The messenger, back on its perch with an empty beak."""
+    plumage = "#46506b"
+    perch = cord("M10 57H52", TIMBER, 4) + line("M29 46L28 55H33M36 45L36 55H41", INK, 2.2)
+    beak = solid("M48 10Q58 10 62 17L48 19Z", STEEL, edge=1.6, depth=1)
+    body = solid(
+        "M31 15Q32 4 42 4Q51 5 51 15L49 22L50 27L47 26Q49 42 34 48L21 48L6 54L7 49L2 48"
+        "L17 36Q22 24 31 19Z",
+        plumage,
+    )
+    feathers = line("M19 41L30 33M25 41L34 34", INK, 1.1, 0.6)
+    wing = solid("M38 25Q42 42 12 44Q24 22 38 25Z", lit(plumage, 0.14), feathers, edge=1.6, depth=2)
+    eye = inked(disc(43.5, 12, 3), CREAM, 1) + fill(disc(44.2, 12, 1.4), INK)
+    return perch + beak + body + wing + eye
 
 
 def scroll():
@@ -146,7 +157,7 @@ def spinner():
 def symbols():
     drawn = (
         market, rating, settings, build, info, video, auto, music, sound, edit,
-        exchange, lock, rate, capacity, trust, offline, scroll, spinner,
+        exchange, lock, rate, capacity, trust, raven, scroll, spinner,
     )
     return {draw.__name__: draw() for draw in drawn} | {
         "map": folded_map(),

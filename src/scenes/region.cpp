@@ -67,7 +67,7 @@ void AddNeighbour(Image& map, SettlementName name) {
   auto& view = AddSite<RedsSettlementControl, RedsSettlementView>(map, name);
   const std::string key = ObjectKeys::GetSettlString(name);
   AddPlate(view, key, theme::kParchment);
-  Image& face = kit::Picture(view.object(), "markers/" + key, At(kCentre, {-92, 44}, {62, 62}));
+  Image& face = kit::Picture(view.object(), "markers/" + key, At(kCentre, {-112, 30}, {64, 64}));
   face.catchesTouches = true;
   view.indicator = AddBadge(face.object());
   view.settlButton = view.object().Add<CustomButton>();

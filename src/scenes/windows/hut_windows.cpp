@@ -17,6 +17,8 @@ using Align = TextStyle::Align;
 constexpr float kHutWindowWidth = 680;
 constexpr float kCardWidth = 600;
 constexpr float kCardHeight = 158;
+/// Turns parchment into meadow.
+constexpr Colour kLawnTint{0.66f, 0.88f, 0.56f};
 
 /// The two buttons share one place, since only one shows at a time.
 void AddButtons(HutPurchaseView& view, Object& parent, const std::string& key,
@@ -32,8 +34,8 @@ void AddButtons(HutPurchaseView& view, Object& parent, const std::string& key,
 void AddPrice(HutPurchaseControl& block, Object& parent, const Transform& place) {
   Object& pill = Panel(parent, "price", "ui/pill", place).object();
   auto& row = pill.Add<LayoutGroup>();
-  row.spacing = 10;
-  block.resourceCounters = AddCounters(row, 32, LayoutGroup::Direction::row);
+  row.spacing = 8;
+  block.resourceCounters = AddCounters(row, 28, LayoutGroup::Direction::row);
 }
 
 Object& MakeBuildWindow(Object& canvas) {
@@ -59,7 +61,10 @@ Object& MakeBuildWindow(Object& canvas) {
 
 /// The hut as the upgrade will leave it, with the present level and word of a new look.
 void AddPreview(HutUpgradePurchaseView& view, const Transform& place) {
-  Object& stand = Panel(view.object(), "stand", "ui/panel_light", place).object();
+  Image& lawn = Panel(view.object(), "stand", "ui/panel_light", place);
+  lawn.colour = kLawnTint;
+  Object& stand = lawn.object();
+  kit::Picture(stand, "ui/halo", Inside()).colour.a = 0.6f;
   view.previewParent = Box(stand, "preview", Inside({8, 8, 8, 8}));
 
   Object& disc = kit::Picture(stand, "ui/round_button", At(kTopLeft, {18, -18}, {48, 48})).object();
@@ -85,7 +90,7 @@ HutUpgradePurchaseControl& AddTerms(HutUpgradePurchaseView& view, const Transfor
   view.currParameterText = line("current", theme::kNumber.In(theme::kParchment), 38, -20);
   view.nextParameterText = line("next", theme::kNumber.Sized(20).In(theme::kParchment), 2, -54);
   view.nextParameterText->style.markup = true;
-  AddButtons(view, terms, "upgrade", At(kTopRight, {-85, -38}, {170, theme::kButtonHeight}));
+  AddButtons(view, terms, "buyUpgrade", At(kTopRight, {-85, -38}, {170, theme::kButtonHeight}));
 
   auto& block = view.object().Add<HutUpgradePurchaseControl>();
   AddPrice(block, terms, At(kBottom, {0, 25}, {place.sizeDelta.x, 48}));
@@ -115,28 +120,33 @@ HutUpgradePurchaseControl& AddSoleUpgrade(Object& parent, Object& frame) {
   return AddTerms(view, At(kBottom, {0, 79}, {560, 134}));
 }
 
+Text& AddWord(Object& row, std::string name, const theme::Type& type) {
+  Text& text = Label(row, std::move(name), type, {});
+  text.style.minSize = 0;
+  text.object().Add<ContentFitter>();
+  return text;
+}
+
+/// All of it is one button; the plank only says so.
 void AddStore(InfoPopupView& view, Object& parent) {
-  Image& back = Panel(parent, "pickUp", "ui/bubble", Sized({kCardWidth, 76}));
+  Image& back = Panel(parent, "pickUp", "ui/bubble", Sized({kCardWidth, 80}));
   Object& store = back.object();
-  auto& row = store.Add<LayoutGroup>();
-  row.spacing = 14;
-  row.padding.bottom = 4;
-  const auto word = [&](const char* name, const theme::Type& type) -> Text& {
-    Text& text = Label(store, name, type, {});
-    text.style.minSize = 0;
-    text.object().Add<ContentFitter>();
-    return text;
-  };
-  view.resourceIcon = kit::Picture(store, "resourceIcons/wood", Sized({52, 52}));
-  view.storageFillingText = word("filling", theme::kLabel.Sized(30));
-  view.fullStorageText = word("full", theme::kHeading.Sized(24));
-  view.fullStorageColor = Colour::Hex(0xffa06a);
   view.pickupResourcesBack = back;
   view.pickupResourcesButton = store.Add<CustomButton>();
+  view.fullStorageColor = Colour::Hex(0xffb07c);
+  view.resourceIcon = kit::Picture(store, "resourceIcons/wood", At(kLeft, {46, 2}, {56, 56}));
+
+  LayoutGroup& words = Column(store, "words", -4, Inside({88, 0, 190, 6}));
+  words.alignment = kLeft;
+  view.storageFillingText = AddWord(words.object(), "filling", theme::kLabel.Sized(30));
+  view.fullStorageText = AddWord(words.object(), "full", theme::kLabel.Sized(20));
+
+  view.pickupPrompt = Plank(store, "prompt", Paint::wood, At(kRight, {-97, 0}, {170, 60}));
+  Caption(*view.pickupPrompt, "collect", theme::kButtonLabel, OnPlank());
 }
 
 InviteSettlersButton& AddInvitation(Object& parent, Object& frame) {
-  Object& plank = Plank(parent, "invite", Paint::green, Sized({kCardWidth, 72}));
+  Object& plank = Plank(parent, "invite", Paint::green, Sized({kCardWidth, 68}));
   auto& button = plank.Add<InviteSettlersButton>();
   button.buttonText = WithIcons(Label(plank, "offer", theme::kFloating.Sized(26), OnPlank()));
   button.errorMessage = Refusal(frame);

@@ -19,7 +19,7 @@ ResourceCounterControl& AddCounter(Object& parent, ResourceName resource, float 
   counter.resName = resource;
   counter.alertColor = theme::kAlarm;
   counter.resourceIcon = Picture(object, "resourceIcons/" + key, Sized(Vec2(iconSize)));
-  counter.numberText = Label(object, "number", theme::kNumber.Sized(22), {});
+  counter.numberText = Label(object, "number", theme::kNumber.Sized(21), {});
   counter.numberText->style.minSize = 0;
   counter.numberText->object().Add<ContentFitter>();
   return counter;

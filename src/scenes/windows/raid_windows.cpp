@@ -28,7 +28,7 @@ Button& AddAnswer(Object& face, const char* name, const char* key, Paint paint, 
 LayoutGroup& AddTally(Object& frame) {
   Object& tally = DarkCard(frame, "tally", Hanging(360, {0, 94}));
   auto& row = tally.Add<LayoutGroup>();
-  row.spacing = 20;
+  row.spacing = 16;
   row.padding = {22, 0, 22, 0};
   auto& fitter = tally.Add<ContentFitter>();
   fitter.height = false;

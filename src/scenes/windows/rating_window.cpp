@@ -46,7 +46,7 @@ PlayerDataControl& AddRow(Object& table, int number) {
 Button& AddTryAgain(Object& body) {
   Button& button = TextButton(body, "tryAgain", "tryAgain", Paint::green,
                               At(kCentre, {0, -110}, {300, theme::kButtonHeight}));
-  kit::Picture(button.object(), "icons/offline", At(kTop, {0, 190}, {110, 110}));
+  kit::Picture(button.object(), "icons/raven", At(kTop, {0, 196}, {140, 140}));
   Caption(button.object(), "noConnection", theme::kBody, At(kTop, {0, 70}, {480, 100}));
   return button;
 }
@@ -101,7 +101,8 @@ Object& MakeNameEditor(Object& canvas) {
   view.fadeOnUser = Box(frame, "ownRow").Add<CustomButton>();
   Object& edit =
       Box(frame, "edit", At(kRight, {28 - kName.right, 0}, Vec2(theme::kSmallestTarget)));
-  kit::Picture(edit, "icons/edit", Sized({36, 36}));
+  kit::Picture(edit, "ui/round_button", Sized({46, 46}));
+  kit::Picture(edit, "icons/edit", Sized({30, 30}));
   view.editButton = edit.Add<CustomButton>();
   view.nameInputField = AddNameField(frame);
   view.shadowText = view.nameInputField->placeholder;

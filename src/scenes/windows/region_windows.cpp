@@ -41,17 +41,20 @@ void AddLeader(DiplomacyPopupView& view, Object& leader) {
 }
 
 void AddSpeech(DiplomacyPopupView& view, Object& talk) {
-  Object& bubble = Panel(talk, "speech", "ui/bubble", Sized({kTalkWidth, 256})).object();
-  kit::Picture(bubble, "ui/bubble_tail", At(kLeft, {-4, -20})).object().transform.rotation = -90;
-  view.descriptionText = Label(bubble, "words", theme::kBody.Sized(25), Inside({26, 16, 24, 20}));
+  Object& bubble = Panel(talk, "speech", "ui/bubble", Sized({kTalkWidth, 268})).object();
+  kit::Picture(bubble, "ui/bubble_tail", At(kLeft, {-3, -20})).object().transform.rotation = -90;
+  view.descriptionText = Label(bubble, "words", theme::kBody.Sized(27), Inside({26, 16, 24, 20}));
   view.descriptionText->style.horizontal = TextStyle::Align::start;
 }
 
 void AddGoal(DiplomacyPopupView& view, Object& talk) {
-  Object& card = DarkCard(talk, "goal", Sized({kTalkWidth, 112}));
+  Object& card = DarkCard(talk, "goal", Sized({kTalkWidth, 0}));
+  card.Add<LayoutGroup>().padding = {0, 14, 0, 14};
+  card.Add<ContentFitter>().width = false;
   view.goalBack = card;
   view.goalText = WithIcons(Label(card, "line", theme::kNumber.Sized(26).In(theme::kParchment),
-                                  Inside({16, 10, 16, 10})));
+                                  Sized({kTalkWidth - 32, 0})));
+  view.goalText->object().Add<ContentFitter>().width = false;
 }
 
 void AddAnswers(DiplomacyPopupView& view, Object& talk) {
@@ -69,9 +72,10 @@ Object& MakeDiplomacyWindow(Object& canvas) {
   window.view.leaderText = window.title;
   AddLeader(window.view,
             Box(window.body, "leader", At(kLeft, {kLeaderWidth / 2 + 4, 0}, {kLeaderWidth, 454})));
-  Object& talk =
-      Column(window.body, "talk", 10, At(kRight, {-kTalkWidth / 2 - 4, 0}, {kTalkWidth, 454}))
-          .object();
+  LayoutGroup& column =
+      Column(window.body, "talk", 12, At(kRight, {-kTalkWidth / 2 - 4, 0}, {kTalkWidth, 450}));
+  column.alignment = kTop;
+  Object& talk = column.object();
   AddSpeech(window.view, talk);
   AddGoal(window.view, talk);
   AddAnswers(window.view, talk);

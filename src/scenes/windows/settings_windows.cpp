@@ -66,7 +66,7 @@ Object& MakeSettingsWindow(Object& canvas) {
 Object& MakeNoConnectionWindow(Object& canvas) {
   const Window<NoInternetControl> window(canvas, "NoInternetPanel", "noConnectionTitle",
                                          {560, 400});
-  kit::Picture(window.body, "icons/offline", Hanging(10, {100, 100}));
+  kit::Picture(window.body, "icons/raven", Hanging(10, {100, 100}));
   Caption(window.body, "noConnection", theme::kBody, Hanging(120, {460, 100}));
   window.AllowDismissal();
   window.view.closeButtons.emplace_back(
@@ -92,7 +92,7 @@ WindowTemplates SettingsWindows() {
 void AddAlert(Object& root) {
   Object& screen = kit::Screen(root, "alert", kAlertOrder);
   Object& message = Panel(screen, "message", "ui/bubble", At(kBottom, {0, 62}, {400, 80})).object();
-  kit::Picture(message, "icons/offline", At(kLeft, {50, 2}, {52, 52}));
+  kit::Picture(message, "icons/raven", At(kLeft, {50, 2}, {52, 52}));
   Caption(message, "noConnectionTitle", theme::kHeading, Inside({84, 0, 24, 4}));
   message.Add<PopsIn>();
   message.SetActive(false);

@@ -50,6 +50,7 @@ void InfoPopupView::ShowStorage(ResourceName resource, bool pressable) const {
   resourceIcon->sprite = ResourceView::GetResourceSprite(resource);
   pickupResourcesButton->object().SetActive(true);
   pickupResourcesButton->SetEnabled(pressable);
+  if (pickupPrompt) pickupPrompt->SetActive(pressable);
 }
 
 void InfoPopupView::HideStorage() const { pickupResourcesButton->object().SetActive(false); }

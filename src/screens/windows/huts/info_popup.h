@@ -33,6 +33,8 @@ class InfoPopupView : public PopupView {
   Ref<Text> storageFillingText;
   /// On an object of its own.
   Ref<Text> fullStorageText;
+  /// Shows while the block can be pressed. May be left unset.
+  Ref<Object> pickupPrompt;
   Colour fullStorageColor = Colour::Hex(0xff4500);
   Colour notFullStorageColor;
 
