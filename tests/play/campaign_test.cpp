@@ -1,0 +1,181 @@
+#include "engine/core/json.h"
+#include "play/play_test.h"
+#include "play/saved_game.h"
+
+namespace yarl {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class CampaignPlay : public PlayTest {
+ public:
+  ~CampaignPlay() override { EXPECT_THAT(game.TakeLog(LogType::Error), IsEmpty()); }
+
+  /// Every hut stands, and the defences are at that level against a hall at level 3.
+  static SavedGame Defended(int level, float plenty) {
+    SavedGame saved = SavedGame::Settled(3, plenty);
+    saved.huts["tower"] = saved.huts["stockade"] = level;
+    return saved;
+  }
+  static void SetProgress(SavedGame& saved, const std::string& neighbour, int missions) {
+    saved.numbers[neighbour + "CompletedMissions"] = missions;
+    saved.numbers[neighbour + "Trust"] = 20 * missions;
+  }
+
+  float Stock(const char* resource) const { return game.State()["stock"][resource]; }
+  Json Windows() const { return game.State()["windows"]; }
+  int Trust(const char* neighbour) const { return game.State()["neighbours"][neighbour]["trust"]; }
+
+  /// Waits until a window comes up, and answers its name.
+  std::string AwaitRaidResult() {
+    for (int second = 0; second < 3600 && Windows().empty(); ++second) game.Wait(1);
+    game.Wait(0.5f);
+    return Windows().at(0);
+  }
+
+  void Visit(const std::string& neighbour) {
+    game.Tap("hud/map");
+    game.Tap("region/" + neighbour);
+    game.Wait(1.5f);
+  }
+  void GoHome() {
+    game.Tap("DiplomacyPanel/close");
+    game.Tap("region/close");
+  }
+};
+
+TEST_F(CampaignPlay, AWonRaidPaysOnceAndCountsForAMission) {
+  SavedGame saved = Defended(20, 1000);
+  SetProgress(saved, "Oskirra", 2);
+  saved.Launch(game);
+  Visit("Oskirra");
+  game.Tap("DiplomacyPanel/take");
+  EXPECT_THAT(Texts("DiplomacyPanel/frame/body/talk/goal"), Contains("Raids to repel: 1"));
+  GoHome();
+
+  ASSERT_EQ(AwaitRaidResult(), "SuccessPopup");
+  const float prize = std::stof(Texts("SuccessPopup/frame/tally").at(0));
+  const float before = Stock("influence");
+  game.Touch({20, 400});
+  EXPECT_EQ(Windows(), Json{"SuccessPopup"}) << "the dimming must not answer for the player";
+  game.Tap("SuccessPopup/continue");
+  const float ownIncome = game.State()["huts"]["yarlHut"]["rate"];
+  EXPECT_NEAR(Stock("influence"), before + prize, ownIncome + 1);
+  EXPECT_EQ(game.State()["raids"], (Json{{"count", 1}, {"repelled", 1}}));
+
+  game.Wait(1);
+  if (game.CanTap("OfferWindow/close")) game.Tap("OfferWindow/close");
+  Visit("Oskirra");
+  EXPECT_EQ(Trust("Oskirra"), 60);
+}
+
+TEST_F(CampaignPlay, ALostRaidCostsWhatItShowsAndRaidsGoOnAfterEveryWindowAndTheMap) {
+  Defended(1, 900).Launch(game);
+  ASSERT_EQ(AwaitRaidResult(), "FailPopup");
+  EXPECT_THAT(Texts("FailPopup"), Contains("Plundered!"));
+  const float loss = std::stof(Texts("FailPopup/frame/tally/woodCounter").at(0));
+  game.Tap("FailPopup/continue");
+  EXPECT_GT(loss, 0);
+  EXPECT_EQ(Stock("wood"), 900 - loss);
+
+  for (const auto& [opener, window] : {std::pair{"woodHut/info", "InfoPanel"},
+                                       {"hud/market", "MarketPanel"},
+                                       {"hud/settings", "SettingsPanel"},
+                                       {"hud/rating", "RatingPanel"}}) {
+    game.Tap(opener);
+    game.Wait(0.5f);
+    EXPECT_EQ(Windows(), Json{window});
+    game.Touch({20, 400});
+    EXPECT_THAT(Windows(), IsEmpty()) << "a tap on the dimming closes " << window;
+  }
+  Visit("Norrup");
+  GoHome();
+  EXPECT_EQ(AwaitRaidResult(), "FailPopup");
+  EXPECT_EQ(game.State()["raids"]["count"], 2);
+}
+
+TEST_F(CampaignPlay, RaidersWhoFindNothingLeaveTheirLunch) {
+  Defended(1, 0).Launch(game);
+  ASSERT_EQ(AwaitRaidResult(), "FailPopup");
+  EXPECT_THAT(Texts("FailPopup"), Contains("Nothing to take"));
+  const float gift = std::stof(Texts("FailPopup/frame/tally/fishCounter").at(0));
+  game.Tap("FailPopup/continue");
+  EXPECT_GT(gift, 0);
+  EXPECT_EQ(Stock("fish"), gift);
+}
+
+TEST_F(CampaignPlay, WorkWaitsUnderTheMapAndGoesOnAfterItWithTheCameraFree) {
+  Defended(1, 0).Launch(game);
+  const auto filling = [this] { return game.State()["huts"]["woodHut"]["filling"].get<float>(); };
+  Visit("Ilvoro");
+  const float paused = filling();
+  game.Wait(3);
+  EXPECT_EQ(filling(), paused);
+  GoHome();
+  game.Wait(3);
+  EXPECT_GT(filling(), paused);
+
+  game.Pinch(2);
+  const Json camera = game.State()["camera"];
+  game.Drag({640, 360}, {440, 360});
+  EXPECT_GT(game.State()["camera"][0], camera[0]);
+}
+
+TEST_F(CampaignPlay, GoodsFromTheMarketAndAnUpgradeAreHandedIn) {
+  SavedGame saved = Defended(1, 0);
+  saved.stock["wood"] = saved.stock["stone"] = saved.stock["fish"] = 900;
+  saved.huts["fishHut"] = 4;
+  saved.stock["leather"] = saved.stock["iron"] = saved.stock["meat"] = 900;
+  SetProgress(saved, "Oskirra", 1);
+  saved.Launch(game);
+  for (const char* neighbour : {"Oskirra", "Norrup"}) {
+    Visit(neighbour);
+    game.Tap("DiplomacyPanel/take");
+    EXPECT_FALSE(game.CanTap("DiplomacyPanel/take"));
+    GoHome();
+  }
+
+  game.Tap("hud/market");
+  game.Tap("MarketPanel/iron");
+  game.Tap("MarketPanel/berries");
+  game.Slide("MarketPanel/amount", 1);
+  game.Tap("MarketPanel/exchange");
+  EXPECT_EQ(Stock("iron"), 0);
+  EXPECT_EQ(Stock("berries"), 450);
+  game.Tap("MarketPanel/close");
+  Visit("Oskirra");
+  EXPECT_THAT(Texts("DiplomacyPanel"), Contains("40 / 100"));
+  EXPECT_EQ(Stock("berries"), 430);
+  GoHome();
+
+  game.Tap("fishHut/info");
+  game.Tap("InfoPanel/capacity/buy");
+  game.Tap("InfoPanel/close");
+  Visit("Norrup");
+  EXPECT_EQ(Trust("Norrup"), 20);
+  EXPECT_TRUE(game.CanTap("DiplomacyPanel/take"));
+}
+
+TEST_F(CampaignPlay, TheFifthUnionAndNoEarlierOneBringsTheFinish) {
+  const std::vector<std::string> neighbours{"Oskirra", "Tanuvek", "Ilvoro", "Norrup", "Saqterin"};
+  SavedGame saved = Defended(1, 0);
+  for (const auto& neighbour : neighbours) SetProgress(saved, neighbour, 5);
+  saved.Launch(game);
+  game.Tap("hud/map");
+  for (const auto& neighbour : neighbours) {
+    EXPECT_THAT(Windows(), IsEmpty());
+    game.Tap("region/" + neighbour);
+    game.Tap("DiplomacyPanel/union");
+    EXPECT_EQ(game.State()["neighbours"][neighbour]["ours"], true);
+  }
+  game.Wait(1.5f);
+  EXPECT_THAT(Texts("FinishPanel"), Contains(HasSubstr("one banner")));
+  game.Tap("FinishPanel/close");
+  game.Tap("region/close");
+  EXPECT_EQ(game.State()["timeScale"], 1);
+}
+
+}  // namespace
+}  // namespace yarl
