@@ -248,12 +248,12 @@ TEST_F(DiplomacyTest, AMissionIsTakenAndHandedInAndOpensTheNextNeighbour) {
 }
 
 TEST_F(DiplomacyTest, OnlyTheFifthUnionEndsTheCampaign) {
+  for (const SettlementName name : redsSettlements) Neighbour(name).trust = 100;
   Neighbour().trust = 80;
   Neighbour().SetCurrentMission(Neighbour().NextMission());
   MeetTheGoal();
   for (const SettlementName name : redsSettlements) {
     EXPECT_FALSE(FinishPanelControl::Instance()->isVisible());
-    if (name != Oskirra) Neighbour(name).trust = 100;
     const auto& village = AddVillage(name);
     auto& window = Visit(village);
     Wait(1);

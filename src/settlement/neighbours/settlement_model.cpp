@@ -132,8 +132,8 @@ bool IsAllOurs() {
     Log::Info("            if (rsmDictionary.Count == 0) {");
     return false;
   }
-  // By name rather than by model: a neighbour that nobody has asked about counts too.
-  const bool allOurs = std::ranges::all_of(redsSettlements, GetIsOurs);
+  const bool allOurs =
+      std::ranges::all_of(*rsmDictionary, [](const auto& entry) { return entry.second.IsOurs(); });
   Log::Info(allOurs ? " TRUE" : "     if (!kvp.Value.IsOurs) {");
   return allOurs;
 }

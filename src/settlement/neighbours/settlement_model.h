@@ -33,6 +33,8 @@ class SettlementModel : public SavableObject {
 /// A neighbour: how far it trusts the player, and what it has asked for.
 class RedsSettlementModel final : public SettlementModel {
  public:
+  using MissionChangedCallback = Event<const MissionModel*>;
+
   static constexpr int MIN_TRUST = 0;
   static constexpr int MAX_TRUST = 100;
   static constexpr bool DEFAULT_ISOURS = false;
@@ -43,7 +45,7 @@ class RedsSettlementModel final : public SettlementModel {
 
   static inline PerRun<Event<bool>> IsOursChanged;
   /// Null when the mission was handed in.
-  static inline PerRun<Event<const MissionModel*>> MissionChanged;
+  static inline PerRun<MissionChangedCallback> MissionChanged;
 
   const SettlementName settlementName;
   const std::string settlementNameString;
@@ -97,7 +99,7 @@ int GetRedsSettlementTrust(SettlementName settlementName);
 int GetRedsSettlementCompletedMissions(SettlementName settlementName);
 bool GetRedsSettlementIsVisited(SettlementName settlementName);
 bool GetIsOurs(SettlementName settlementName);
-/// All five neighbours have joined the union.
+/// Counts the neighbours whose models exist, which is all five once the region map has opened.
 bool IsAllOurs();
 
 }  // namespace SettlementModelsDictionary

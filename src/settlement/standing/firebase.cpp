@@ -45,6 +45,9 @@ void LogFailure(const HttpReply& reply) {
   if (mentions("crossdomain.xml") || mentions("Couldn't resolve")) {
     Log::Info("No internet connection or crossdomain.xml policy problem");
   }
+  // The database explains itself in a sentence, and building a huge document would stall the game.
+  constexpr std::size_t kMaxBodyBytes = 16'384;
+  if (reply.body.size() > kMaxBodyBytes) return;
   const Json body = TryParseJson(reply.body).value_or(Json());
   if (const Json& error = Member(body, "error"); !error.is_null()) {
     Log::Info(error.is_string() ? error.get<std::string>() : WriteJson(error));

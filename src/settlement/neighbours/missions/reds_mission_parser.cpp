@@ -29,13 +29,13 @@ const Json& AllMissions() {
 Json GetMission(const std::string& settlementName, int missionNumber) {
   const Json& missions = Member(AllMissions(), settlementName);
   if (missions.is_null()) {
-    Log::Warning(fmt::format("there's no missions for this settlement \"{}\"", settlementName));
+    Log::Info(fmt::format("there's no missions for this settlement \"{}\"", settlementName));
     return Json::object();
   }
   Json mission = Member(missions, std::to_string(missionNumber));
   if (mission.is_null()) {
-    Log::Warning(fmt::format("there's no mission for settlement \"{}\" with number = {}",
-                             settlementName, missionNumber));
+    Log::Info(fmt::format("there's no mission for settlement \"{}\" with number = {}",
+                          settlementName, missionNumber));
     return Json::object();
   }
   if (!mission.contains("type")) throw std::runtime_error("it is no object with a \"type\"");
