@@ -29,18 +29,6 @@ LoopbackServer::Reply RedirectTo(std::string url) {
 
 class CurlTest : public testing::Test {
  public:
-  /// A certificate that vouches for itself.
-  LoopbackServer::Identity Certify(const std::string& name, const std::string& subject) const {
-    const LoopbackServer::Identity identity{folder.path() / (name + ".crt"),
-                                            folder.path() / (name + ".key")};
-    const std::string command =
-        "openssl req -x509 -newkey ed25519 -nodes -subj /CN=test -addext subjectAltName=" +
-        subject + " -out '" + identity.certificate.string() + "' -keyout '" +
-        identity.key.string() + "' 2>/dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0);
-    return identity;
-  }
-
   TempFolder folder;
   LoopbackServer server;
   CurlHttpClient client{{.maxReplyBytes = 1000}};
@@ -123,8 +111,9 @@ TEST_F(CurlTest, StreamsPastTheCapReportsProgressAndCanBeAbandoned) {
 }
 
 TEST_F(CurlTest, TrustsOnlyAVouchedForCertificateOfTheRightHost) {
-  const auto right = Certify("right", "IP:127.0.0.1");
-  const auto misnamed = Certify("misnamed", "DNS:elsewhere.example");
+  const auto right = LoopbackServer::Certify(folder.path() / "right", "IP:127.0.0.1");
+  const auto misnamed =
+      LoopbackServer::Certify(folder.path() / "misnamed", "DNS:elsewhere.example");
   LoopbackServer secure(right);
   const LoopbackServer impostor(misnamed);
   CurlHttpClient trusting({.certificateFile = right.certificate});

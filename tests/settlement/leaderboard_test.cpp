@@ -291,6 +291,7 @@ TEST_F(LeaderboardTest, ANameFromTheServerIsOneShortLineOfPlainText) {
 TEST_F(LeaderboardTest, OffersAnotherTryAfterEachKindOfFailure) {
   const std::string board = Answer({{"x", "Sigrun", 9000, kToday, "steam"}});
   const LoopbackServer::Reply failures[] = {{.status = 400, .body = R"({"error": "No index"})"},
+                                            {.status = 500, .body = std::string(10'000, '[')},
                                             {.body = board, .delivery = Delivery::cutOff},
                                             {.delivery = Delivery::never}};
   for (const auto& failure : failures) {
@@ -310,23 +311,54 @@ TEST_F(LeaderboardTest, OffersAnotherTryAfterEachKindOfFailure) {
     EXPECT_FALSE(Window().tryAgainButton->object().IsActive());
     EXPECT_THAT(Names(), Contains("Sigrun"));
   }
+}
 
-  settings.leaderboardUrl = LoopbackServer().Url();  // Nobody listens there any more.
+TEST_F(LeaderboardTest, OffersAnotherTryWhenNobodyListensOrTheCertificateIsWrong) {
+  const LoopbackServer impostor(LoopbackServer::Certify(profile.path() / "own", "IP:127.0.0.1"));
+  const std::string abandoned = LoopbackServer().Url();
+  for (const std::string& root : {abandoned, impostor.Url()}) {
+    settings.leaderboardUrl = root;
+    LaunchBoard();
+    SaveManager::Instance().SaveProgress();
+    Open();
+    EXPECT_TRUE(Window().tryAgainButton->object().IsActive()) << root;
+  }
+  EXPECT_THAT(impostor.Requests(), IsEmpty());
+}
+
+TEST_F(LeaderboardTest, TheGameGoesOnWhileTheServerIsSilent) {
+  server.AnswerWith({.delivery = Delivery::never});
   LaunchBoard();
-  Open();
-  EXPECT_TRUE(Window().tryAgainButton->object().IsActive());
+  const Ref window = RatingPanelControl::Instance();
+  const HttpClient& http = *Ports::Current().http;
+  while (http.IsBusy() && server.Requests().empty()) Step();
+  Step(30);
+  EXPECT_TRUE(Window().loader->IsActive());
+  window->Hide();
+  Step(30);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(http.IsBusy());
 }
 
 TEST_F(LeaderboardTest, AnUnreadableAnswerStillShowsThePlayer) {
-  server.AnswerWith({.body = "<html>"});
-  LaunchBoard();
-  Open();
-  EXPECT_THAT(Names(), SizeIs(1));
-  EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr("could not be read")));
+  const std::string rubbish[] = {"<html>", "null", R"({"a": )" + std::string(200'000, '[')};
+  for (const std::string& body : rubbish) {
+    server.AnswerWith({.body = body});
+    LaunchBoard();
+    Open();
+    EXPECT_THAT(Names(), SizeIs(1));
+    EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr("could not be read")));
+  }
 }
 
 TEST_F(LeaderboardTest, TheWindowAndTheSceneMayGoWithRequestsInFlight) {
   server.AnswerWith({.body = "{}"});
+  LaunchBoard();
+  RatingPanelControl::Instance()->Hide();
+  Settle();
+  EXPECT_TRUE(PopupControlBase::AllPopupsClosed());
+  EXPECT_EQ(Time::Scale(), 1);
+
   LaunchBoard();
   RatingPanelControl::Instance();
   PopupManager::UnloadAllPopup();

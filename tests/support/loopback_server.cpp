@@ -1,5 +1,6 @@
 #include "support/loopback_server.h"
 
+#include <cstdlib>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -68,6 +69,17 @@ class LoopbackServer::Listener {
   std::unique_ptr<httplib::Server> server_;
   std::jthread thread_;
 };
+
+LoopbackServer::Identity LoopbackServer::Certify(const std::filesystem::path& stem,
+                                                 const std::string& subject) {
+  Identity identity{stem.string() + ".crt", stem.string() + ".key"};
+  const std::string command = fmt::format(
+      "openssl req -x509 -newkey ed25519 -nodes -subj /CN=test -addext subjectAltName={} "
+      "-out '{}' -keyout '{}' 2>/dev/null",
+      subject, identity.certificate.string(), identity.key.string());
+  if (std::system(command.c_str()) != 0) throw std::runtime_error("openssl made no certificate");
+  return identity;
+}
 
 LoopbackServer::LoopbackServer()
     : listener_(std::make_unique<Listener>("http", std::make_unique<httplib::Server>())) {}

@@ -45,6 +45,8 @@ class LoopbackServer {
     std::filesystem::path certificate;
     std::filesystem::path key;
   };
+  /// Writes a certificate that vouches for itself to `stem` + ".crt", and its key beside it.
+  static Identity Certify(const std::filesystem::path& stem, const std::string& subject);
 
   /// Answers with an empty 200 until it is told otherwise.
   LoopbackServer();
