@@ -10,6 +10,7 @@
 #include "scenes/kit/kit.h"
 #include "screens/flow/map_manager.h"
 #include "screens/windows/market/market_popup.h"
+#include "screens/windows/popup_manager.h"
 
 namespace yarl {
 namespace {
@@ -54,8 +55,12 @@ void AddCross(Object& frame, CrossPosition position, Vec2 corner) {
   parser.interstitialWindow = &assets->offerWindow;
 }
 
+/// The offer may have come up over the map or any window, and the market takes their place.
 void OpenMarket() {
   if (MapManager::IsOpen()) MapManager::Hide();
+  if (const auto* windows = PopupManagerSpace::PopupManager::instance()) {
+    for (PopupControlBase* window : windows->loadedPopups()) window->Hide();
+  }
   if (const auto market = MarketPopupControl::Instance()) market->Show();
 }
 
