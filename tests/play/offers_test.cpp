@@ -1,5 +1,6 @@
 #include "engine/core/json.h"
 #include "engine/storage/files.h"
+#include "engine/ui/survey.h"
 #include "play/play_test.h"
 #include "play/saved_game.h"
 
@@ -141,6 +142,8 @@ TEST_F(OffersPlay, AnAdThatIsNotReadyNeverBlocksPlay) {
   LaunchWith(R"({"StartInterstitial": ["ad"], "Cycles": [["ad"]],
                  "InterstitialKeys": {"ratingClosed": true},
                  "Interstitial": {"ad": {"interval": 1}}})");
+  game.Relaunch();  // The save at the quit gives the leaderboard something to show.
+  game.WaitForGame();
   game.Wait(kStartCooldown + 1);
   game.Tap("AdInterstitial/close");
   game.Wait(2);
