@@ -8,6 +8,7 @@ import json
 import os
 import shutil
 import subprocess
+from collections import Counter
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
@@ -36,6 +37,9 @@ def main():
     args = parser.parse_args()
 
     pictures = list(draw_all())
+    for name, count in Counter(picture.name for picture in pictures).items():
+        if count > 1:
+            parser.exit(1, f"{count} pictures are named {name}\n")
     shutil.rmtree(args.out, ignore_errors=True)
     for folder in (args.out, args.cache):
         folder.mkdir(parents=True, exist_ok=True)

@@ -2,6 +2,7 @@
 
 import math
 
+from kit import outlines
 from kit.flat import (
     around, blurred, box, clipped, cord, disc, fill, inked, line, mirrored, oval, polygon, put,
     ring,
@@ -26,25 +27,20 @@ def rounded(points):
     return f"M{start[0]:.1f} {start[1]:.1f}{curves}Z"
 
 
-def roughened(points, chance, passes=2):
+def roughened(points, rng, passes=2):
     """A closed polygon with a kink added to each side in each pass."""
     for _ in range(passes):
         kinked = []
         for here, there in zip(points, points[1:] + points[:1]):
             reach = math.dist(here, there) * 0.17
-            kinked += [here, around(*halfway(here, there), reach, chance.uniform(0, 360))]
+            kinked += [here, around(*halfway(here, there), reach, rng.uniform(0, 360))]
         points = kinked
     return points
 
 
-def winding(points, passes=3):
+def winding(points):
     """Many points along a smooth open course that follows a few."""
-    for _ in range(passes):
-        quarters = [
-            halfway(end, halfway(*pair)) for pair in zip(points, points[1:]) for end in pair
-        ]
-        points = [points[0], *quarters, points[-1]]
-    return points
+    return outlines.rounded(points, closed=False, passes=3)
 
 
 def course(points):
@@ -75,10 +71,10 @@ def broadleaf(colour):
     )
 
 
-def mountain(chance, rock="#a39d9c", foot="#8aa562", snowy=True):
+def mountain(rng, rock="#a39d9c", foot="#8aa562", snowy=True):
     """About 170 wide and 110 tall."""
     def near(x, y):
-        return x + chance.uniform(-6, 6), y + chance.uniform(-5, 5)
+        return x + rng.uniform(-6, 6), y + rng.uniform(-5, 5)
 
     peak = near(0, -108)
     west = [(-88, 0), near(-60, -38), near(-44, -46), near(-26, -80), peak]

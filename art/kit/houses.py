@@ -12,7 +12,11 @@ THATCH = "#e4b955"
 TURF = "#47903c"
 LAMPLIGHT = ("#b5541e", "#ffd470")
 OVERHANG = 7
-WALLS = ((timber.daub, timber.DAUB), (timber.logs, "#c58a50"), (timber.staves, "#c0834a"))
+WALLS = (
+    (timber.daub, timber.DAUB),
+    (timber.logs, timber.LOG_WALL),
+    (timber.staves, timber.STAVE_WALL),
+)
 
 
 @dataclass(frozen=True)

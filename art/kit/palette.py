@@ -10,7 +10,6 @@ FJORD = "#4d9fb4"
 FJORD_DEEP = "#24587a"
 BANNER = "#b8402f"
 GOLD = "#e6b545"
-GO = "#86c04f"
 
 
 def mix(first, second, share):

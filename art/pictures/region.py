@@ -79,9 +79,9 @@ def within(x, y, cx, cy, rx, ry):
     return math.hypot((x - cx) / rx, (y - cy) / ry) < 1
 
 
-def jittered_grid(chance, step):
+def jittered_grid(rng, step):
     return [
-        (x + chance.uniform(-0.45, 0.45) * step, y + chance.uniform(-0.3, 0.3) * step)
+        (x + rng.uniform(-0.45, 0.45) * step, y + rng.uniform(-0.3, 0.3) * step)
         for y in range(0, HEIGHT + step, step * 3 // 4) for x in range(0, WIDTH + step, step)
     ]
 
@@ -89,13 +89,13 @@ def jittered_grid(chance, step):
 class Land:
     """The coasts, and which ground is still free to paint on."""
 
-    def __init__(self, chance):
+    def __init__(self, rng):
         islands = [
             [(x + dx, y + dy * 0.55) for dx, dy in ring(0, 0, radius, 6)]
             for x, y, radius in ISLANDS
         ]
         self.shapes = [MAINLAND, *islands]
-        self.coast = "".join(rounded(scenery.roughened(shape, chance)) for shape in self.shapes)
+        self.coast = "".join(rounded(scenery.roughened(shape, rng)) for shape in self.shapes)
         self.ways = [point for way in RIVERS + ROADS for point in winding(way)]
 
     def footholds(self, x, y, margin):
@@ -112,38 +112,38 @@ class Land:
         )
 
 
-def sea(land, chance):
+def sea(land, rng):
     ripples = "".join(
         line(land.coast, FOAM, reach, 0.2) + line(land.coast, colour, reach - 3.5, 0.75)
         for reach, colour in ((104, "#4494b0"), (70, "#55a9bb"), (40, SHALLOWS))
     )
     wave = line("M-16 0q5 1 8 -5q3 6 8 5q5 1 8 -5q3 6 8 5", FOAM, 1.6, 0.5)
     waves = "".join(
-        put(wave, x, y, chance.uniform(0.6, 1))
-        for x, y in jittered_grid(chance, 68) if not land.footholds(x, y, 62)
+        put(wave, x, y, rng.uniform(0.6, 1))
+        for x, y in jittered_grid(rng, 68) if not land.footholds(x, y, 62)
     )
     depths = blend(SHEET, "#4f93b4", "#3f8dab", "#3f8dab", "#28648a")
     shelf = blurred(30, line(land.coast, "#52a9bb", 170, 0.6))
     return depths + shelf + put(ripples + line(land.coast, FOAM, 11, 0.9), 0, 13) + waves
 
 
-def snow(chance):
-    cover = rounded(scenery.roughened(SNOWFIELD, chance))
-    drifts = "".join(f"M{x:.0f} {y:.0f}q12 -7 26 0" for x, y in jittered_grid(chance, 56))
+def snow(rng):
+    cover = rounded(scenery.roughened(SNOWFIELD, rng))
+    drifts = "".join(f"M{x:.0f} {y:.0f}q12 -7 26 0" for x, y in jittered_grid(rng, 56))
     lying = put(fill(cover, "#aac8d6"), 0, 4) + blend(cover, "#d5e6f0", SNOW)
     return lying + clipped(cover, line(drifts, "#aac8d6", 1.8))
 
 
-def ground(land, chance):
+def ground(land, rng):
     cliffs = put(inked(land.coast, "#7d6a58", 2), 0, 13) + put(fill(land.coast, "#a48c6c"), 0, 7)
     washes = "".join(glow(oval(*shape), colour, 0.95) for *shape, colour in WASHES)
     dabs = "".join(
-        fill(oval(x, y, chance.uniform(14, 44), chance.uniform(4, 11)), tone, 0.09)
-        for x, y in jittered_grid(chance, 44) for tone in [chance.choice((CREAM, PINE))]
+        fill(oval(x, y, rng.uniform(14, 44), rng.uniform(4, 11)), tone, 0.09)
+        for x, y in jittered_grid(rng, 44) for tone in [rng.choice((CREAM, PINE))]
     )
-    tufts = "".join(f"M{x:.0f} {y:.0f}l-2 -4m4 4v-6m2 6l2 -4" for x, y in jittered_grid(chance, 52))
+    tufts = "".join(f"M{x:.0f} {y:.0f}l-2 -4m4 4v-6m2 6l2 -4" for x, y in jittered_grid(rng, 52))
     beach = line(land.coast, "#ecdba6", 22, 0.35) + line(land.coast, "#ecdba6", 11)
-    surface = clipped(land.coast, washes, dabs, line(tufts, PINE, 1, 0.4), beach, snow(chance))
+    surface = clipped(land.coast, washes, dabs, line(tufts, PINE, 1, 0.4), beach, snow(rng))
     return cliffs + fill(land.coast, GRASS) + surface + line(land.coast, "#4a3a2a", 1.8)
 
 
@@ -178,41 +178,41 @@ def field(colour):
     return fill(plot, colour) + rows + line(plot, "#5d7a3a", 3, stroke_dasharray="1 4")
 
 
-def mountains(chance):
+def mountains(rng):
     for row, y in enumerate((62, 104, 146, 184)):
         for x in range(row % 2 * 60 - 20, 1240 - row * 50, 112):
-            size = chance.uniform(0.75, 1.25) - row * 0.1
+            size = rng.uniform(0.75, 1.25) - row * 0.1
             foot = "#e4eef2" if x > 990 else mix("#86a07c", "#86ab5e", row / 3)
             rock = mix("#b9c8dc", "#b3a794", row / 3)
-            peak = scenery.mountain(chance, rock, foot, snowy=size > 0.72 or x > 900)
-            yield x + chance.uniform(-28, 28), y + chance.uniform(-12, 12), put(peak, scale=size)
+            peak = scenery.mountain(rng, rock, foot, snowy=size > 0.72 or x > 900)
+            yield x + rng.uniform(-28, 28), y + rng.uniform(-12, 12), put(peak, scale=size)
             for _ in range(0 if row < 2 else 4):
-                spot = x + chance.uniform(-60, 60), y + chance.uniform(10, 26)
-                yield *spot, put(tree(chance, *spot), scale=chance.uniform(0.5, 0.7))
+                spot = x + rng.uniform(-60, 60), y + rng.uniform(10, 26)
+                yield *spot, put(tree(rng, *spot), scale=rng.uniform(0.5, 0.7))
 
 
-def tree(chance, x, y):
+def tree(rng, x, y):
     frost = max(0, 1 - math.dist((x, y), (1260, 220)) / 300)
-    if chance.random() < (y - 300) / 700 and not frost:
-        return scenery.broadleaf(chance.choice(("#7fb048", "#9cbc4a", "#6aa046", "#e0ab3c")))
-    return scenery.pine(mix(mix(PINE, "#5c9a4c", chance.random()), "#c4dede", frost))
+    if rng.random() < (y - 300) / 700 and not frost:
+        return scenery.broadleaf(rng.choice(("#7fb048", "#9cbc4a", "#6aa046", "#e0ab3c")))
+    return scenery.pine(mix(mix(PINE, "#5c9a4c", rng.random()), "#c4dede", frost))
 
 
-def growth(land, chance):
-    for x, y in jittered_grid(chance, 24):
+def growth(land, rng):
+    for x, y in jittered_grid(rng, 24):
         wooded = any(within(x, y, *forest) for forest in FORESTS)
-        if y < 190 or chance.random() > (0.86 if wooded else 0.17):
+        if y < 190 or rng.random() > (0.86 if wooded else 0.17):
             continue
         if land.is_free(x, y):
-            rocky = not wooded and chance.random() < 0.22
-            body = scenery.boulder() if rocky else tree(chance, x, y)
-            yield x, y, put(body, scale=chance.uniform(0.72, 1.08))
+            rocky = not wooded and rng.random() < 0.22
+            body = scenery.boulder() if rocky else tree(rng, x, y)
+            yield x, y, put(body, scale=rng.uniform(0.72, 1.08))
 
 
-def island_groves(chance):
+def island_groves(rng):
     for x, y, radius in ISLANDS:
-        for dx, dy in ring(0, 0, radius * 0.42, radius // 11, start=chance.randrange(90)):
-            sapling = put(tree(chance, x, 450), scale=chance.uniform(0.6, 0.9))
+        for dx, dy in ring(0, 0, radius * 0.42, radius // 11, start=rng.randrange(90)):
+            sapling = put(tree(rng, x, 450), scale=rng.uniform(0.6, 0.9))
             yield x + dx, y + dy * 0.45 + 3, sapling
 
 
@@ -255,11 +255,11 @@ def compass():
     return dial + lesser + greater + bead(0, 0, 6, GOLD)
 
 
-def afloat(chance):
+def afloat(rng):
     ship = line("M-78 6q20 -6 40 1t44 0t52 -2", FOAM, 5, 0.8) + props.longship()
     floes = ""
     for x, y in FLOES:
-        reaches = (around(0, 0, chance.uniform(14, 32), turn) for turn in range(0, 360, 52))
+        reaches = (around(0, 0, rng.uniform(14, 32), turn) for turn in range(0, 360, 52))
         floe = polygon((x + dx, y + dy / 2) for dx, dy in reaches)
         floes += put(inked(floe, "#9fcfe0", 1.3), 0, 6) + inked(floe, SNOW, 1.3)
     return (
@@ -286,13 +286,13 @@ def paper():
 
 
 def pictures():
-    chance = random.Random(12)
-    land = Land(chance)
+    rng = random.Random(12)
+    land = Land(rng)
     crops = ("#e6c45c", "#b9c85a", "#d9a94e")
     fields = "".join(put(field(crops[i % 3]), x, y, 0.9) for i, (x, y) in enumerate(FIELDS))
-    standing = [*mountains(chance), *growth(land, chance), *island_groves(chance), *sights()]
+    standing = [*mountains(rng), *growth(land, rng), *island_groves(rng), *sights()]
     layers = (
-        sea(land, chance), ground(land, chance), rivers(land), fields, roads(),
-        scenery.far_to_near(standing), afloat(chance), paper(), clouds(),
+        sea(land, rng), ground(land, rng), rivers(land), fields, roads(),
+        scenery.far_to_near(standing), afloat(rng), paper(), clouds(),
     )
     yield Picture("region/map", WIDTH, HEIGHT, "".join(layers), density=1.5, marks=SITES)

@@ -16,7 +16,7 @@ def wing(s, stage, line):
     height = 54 + 12 * stage
     feet = resampled(line, 12.5)
     for foot in feet:
-        s.put(timber.stake, foot, height + s.rng.uniform(-6, 6), 13 + stage / 2, "#c58a50")
+        s.put(timber.stake, foot, height + s.rng.uniform(-6, 6), 13 + stage / 2, timber.LOG_WALL)
     for share in ((0.4,), (0.22, 0.58), (0.62,))[stage]:
         s.rod([(x + 3, y + 3 - height * share) for x, y in feet], timber.BARK, 3.2)
     if stage == 2:
@@ -57,7 +57,7 @@ def gatehouse(s, stage):
     """What spans the gate, drawn along x."""
     plan = houses.House(stage, 92, 12 + 6 * stage, 6 + 26 * (stage // 2), sag=4)
     if stage == 2:
-        timber.block(s, (104, 28, 32), "#c58a50", timber.staves)
+        timber.block(s, (104, 28, 32), timber.LOG_WALL, timber.staves)
         with s.plane((0, 15, 11), timber.ALONG_X):
             timber.shield_row(s, -38, 44, 0)
     houses.shelter(s, plan, grounded=False)

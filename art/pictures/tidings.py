@@ -24,10 +24,10 @@ def fjord(zenith, haze, water, *in_the_sky):
     far = "M0 70L34 44L58 66L84 52L150 118H270L322 66L342 76L380 38L420 72V118H0Z"
     near = "M0 84L26 74L60 98L82 94L116 120H310L352 96L372 100L420 78V120H0Z"
     snow = "M34 44L46 55L37 53L32 59L23 52ZM380 38L396 52L385 50L379 58L373 51L366 52Z"
-    chance = random.Random(3)
+    rng = random.Random(3)
     glints = "".join(
-        f"M{chance.randrange(WIDTH)} {chance.randrange(HORIZON + 5, HEIGHT)}"
-        f"h{chance.randrange(8, 26)}"
+        f"M{rng.randrange(WIDTH)} {rng.randrange(HORIZON + 5, HEIGHT)}"
+        f"h{rng.randrange(8, 26)}"
         for _ in range(44)
     )
     return (

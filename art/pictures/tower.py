@@ -36,12 +36,12 @@ def shaft(s, stage, top):
     if stage == 0:
         trestle(s, 0, top)
     elif stage == 1:
-        timber.block(s, (60, 60, 56), "#c58a50", timber.logs)
+        timber.block(s, (60, 60, 56), timber.LOG_WALL, timber.logs)
         s.put(timber.deck, (0, 0, 58), 66, 66, TIMBER)
         trestle(s, 58, top)
     else:
         timber.block(s, (64, 64, 81), timber.STONE, timber.masonry)
-        s.put(timber.block, (0, 0, 81), (54, 54, top - 81), "#c0834a", timber.staves)
+        s.put(timber.block, (0, 0, 81), (54, 54, top - 81), timber.STAVE_WALL, timber.staves)
         with s.plane((0, 32, 78), timber.ALONG_X):
             s.shape("-13 0 13 0 13 52 0 42 -13 52", s.bulging(BANNER))
             s.wash("0 10 7 21 0 32 -7 21", GOLD)

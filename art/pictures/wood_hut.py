@@ -40,7 +40,7 @@ def wood_hut(s, stage):
     if stage:
         shed = houses.House(stage, 52, 44, 40, CEDAR, pitch=1.05, sag=2)
         s.put(houses.shelter, (88, -22), shed, lambda s: props.log_pile(s, 4, 50, 6))
-    plan = houses.cottage(stage, shingles=CEDAR, walls=(timber.logs, "#c58a50"))
+    plan = houses.cottage(stage, shingles=CEDAR, walls=(timber.logs, timber.LOG_WALL))
     s.put(houses.home, (-30 - 6 * stage, -26), plan)
     if not stage:
         s.put(props.log_pile, (84, -6), 3, 50, 7.5)
