@@ -34,6 +34,16 @@ class CurlTest : public testing::Test {
   CurlHttpClient client{{.maxReplyBytes = 1000}};
 };
 
+TEST_F(CurlTest, ARequestThatCannotBeStartedFailsInsteadOfHanging) {
+  server.AnswerWith({.body = "fine"});
+  std::shared_ptr<const HttpTransfer> inner;
+  // The library takes no new request from inside one of its callbacks.
+  const auto sendAnother = [&](std::string_view) { inner = client.Send({.url = server.Url()}); };
+  EXPECT_THAT(Fetch(client, {.url = server.Url(), .onChunk = sendAnother}).error, IsEmpty());
+  ASSERT_TRUE(inner && inner->reply);
+  EXPECT_THAT(inner->reply->error, Not(IsEmpty()));
+}
+
 TEST_F(CurlTest, SendsEachMethodWithItsBodyAndNoUnaskedHeader) {
   server.AnswerWith({.body = "fine"});
   // Long enough for curl to want to ask leave first.

@@ -78,8 +78,8 @@ void Driver::Launch() {
   const auto keep = [this](const LogLine& line) {
     if (line.type != LogType::Log) log_.emplace_back(line.type, line.text);
   };
-  Log::OnLine().Subscribe(keep).Detach();
-  Scenes::OnLoaded().Subscribe([this](const auto&) { loadedAt_ = Time::FrameCount(); }).Detach();
+  onLine_ = Log::OnLine().Subscribe(keep);
+  onLoaded_ = Scenes::OnLoaded().Subscribe([this](const auto&) { loadedAt_ = Time::FrameCount(); });
   if (application_.emplace(std::move(settings), std::move(ports)).exitStatus()) Quit();
 }
 

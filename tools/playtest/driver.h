@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/application.h"
+#include "engine/core/event.h"
 #include "engine/core/json_fwd.h"
 #include "platform/desktop/options.h"
 #include "playtest/screen_items.h"
@@ -109,6 +110,9 @@ class Driver {
   std::int64_t loadedAt_ = 0;
   bool wasBusy_ = false;
   int exitStatus_ = 0;
+  /// Held, since a launch that fails leaves the events standing.
+  Subscription onLine_;
+  Subscription onLoaded_;
   std::optional<Application> application_;
 };
 

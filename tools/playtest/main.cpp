@@ -11,17 +11,18 @@
 namespace yarl {
 namespace {
 
+void Open(std::ifstream& script, const std::string& file) {
+  if (!std::filesystem::is_directory(file)) script.open(file);
+  if (!script.is_open()) throw std::invalid_argument(fmt::format("cannot read \"{}\"", file));
+}
+
 void AddSettings(CommandLine& commandLine, Driver& driver, std::ifstream& script) {
   commandLine.Add("--seed", "N", "The seed of the random numbers (default: 1)",
                   [&](const auto& value) { driver.seed = Arguments::Seed(value); });
   commandLine.Add("--now", "TIME", "The local time at launch, like 2026-03-31T23:00:00",
                   [&](const auto& value) { driver.launchTime = Arguments::Moment(value); });
   commandLine.Add("script", "FILE", "The commands (default: standard input)",
-                  [&](const auto& file) {
-                    if (!std::filesystem::is_directory(file)) script.open(file);
-                    if (!script.is_open())
-                      throw std::invalid_argument(fmt::format("cannot read \"{}\"", file));
-                  });
+                  [&](const auto& file) { Open(script, file); });
 }
 
 int Run(int argc, const char* const* argv) {

@@ -20,13 +20,14 @@ bool BreaksLine(std::string_view text) {
   return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
-/// Why the request cannot be sent; empty if it can.
-std::string FindFault(const HttpRequest& request) {
+void Check(const HttpRequest& request) {
   if (BreaksLine(request.url) || !WebAddress::Parse(request.url)) {
-    return "Not an http or https address";
+    throw std::runtime_error("Not an http or https address");
   }
   const auto broken = [](const auto& header) { return BreaksLine(header.first + header.second); };
-  return std::ranges::any_of(request.headers, broken) ? "A header holds a line break" : "";
+  if (std::ranges::any_of(request.headers, broken)) {
+    throw std::runtime_error("A header holds a line break");
+  }
 }
 
 HeaderList ListHeaders(const StringMap& headers) {
@@ -84,7 +85,9 @@ class CurlHttpClient::Exchange {
     Set(CURLOPT_QUICK_EXIT, 1L);  // Giving up must not wait for a slow name server.
     Set(CURLOPT_WRITEFUNCTION, &Exchange::OnBytes);
     Set(CURLOPT_WRITEDATA, this);
-    curl_multi_add_handle(multi_, easy());
+    if (const CURLMcode result = curl_multi_add_handle(multi_, easy()); result != CURLM_OK) {
+      throw std::runtime_error(curl_multi_strerror(result));
+    }
   }
   Exchange(const Exchange&) = delete;
   Exchange& operator=(const Exchange&) = delete;
@@ -106,7 +109,12 @@ class CurlHttpClient::Exchange {
   }
 
  private:
-  void Set(CURLoption option, auto value) { curl_easy_setopt(easy(), option, value); }
+  /// Some options are safeguards, so a request goes with all of them or not at all.
+  void Set(CURLoption option, auto value) {
+    if (const CURLcode result = curl_easy_setopt(easy(), option, value); result != CURLE_OK) {
+      throw std::runtime_error(curl_easy_strerror(result));
+    }
+  }
 
   void SetDestination(const std::filesystem::path& certificateFile) {
     const WebAddress address = WebAddress::Parse(request_.url).value();
@@ -188,14 +196,16 @@ CurlHttpClient::CurlHttpClient(CurlOptions options) : options_(std::move(options
 CurlHttpClient::~CurlHttpClient() = default;
 
 std::shared_ptr<const HttpTransfer> CurlHttpClient::Send(HttpRequest request) {
-  if (std::string fault = FindFault(request); !fault.empty()) {
-    return HttpTransfer::Ended({.error = std::move(fault)});
+  try {
+    Check(request);
+    if (!session_) session_ = std::make_unique<Session>();
+    auto transfer = std::make_shared<HttpTransfer>();
+    exchanges_.push_back(
+        std::make_unique<Exchange>(session_->multi(), options_, std::move(request), transfer));
+    return transfer;
+  } catch (const std::runtime_error& failure) {
+    return HttpTransfer::Ended({.error = failure.what()});
   }
-  if (!session_) session_ = std::make_unique<Session>();
-  auto transfer = std::make_shared<HttpTransfer>();
-  exchanges_.push_back(
-      std::make_unique<Exchange>(session_->multi(), options_, std::move(request), transfer));
-  return transfer;
 }
 
 void CurlHttpClient::Poll(std::chrono::milliseconds patience) {

@@ -10,11 +10,10 @@
 #include "engine/core/log.h"
 #include "platform/sdl/drawing/picture_cache.h"
 #include "platform/sdl/drawing/text_cache.h"
+#include "platform/sdl/sdl_memory.h"
 
 namespace yarl {
 namespace {
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Surface MakeSurface(glm::ivec2 size, SDL_PixelFormatEnum format) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 0, format);

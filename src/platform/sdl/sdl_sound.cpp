@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/resources.h"
+#include "platform/sdl/sdl_memory.h"
 #include "platform/sdl/sdl_subsystem.h"
 
 namespace yarl {
@@ -25,10 +26,6 @@ using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 using Music = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
-
-SDL_RWops* Reader(const std::string& bytes) {
-  return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-}
 
 class EndedVoice final : public Voice {
  public:
@@ -83,7 +80,7 @@ class StreamVoice final : public LineVoice {
   StreamVoice(Holder& holder, std::string bytes, float volume, bool loop)
       : LineVoice(holder),
         bytes_(std::move(bytes)),
-        music_(Mix_LoadMUS_RW(Reader(bytes_), SDL_TRUE), &Mix_FreeMusic) {
+        music_(Mix_LoadMUS_RW(ReaderOf(bytes_), SDL_TRUE), &Mix_FreeMusic) {
     if (!music_) throw std::runtime_error(Mix_GetError());
     SetVolume(volume);
     Mix_PlayMusic(music_.get(), loop ? kForever : 0);
@@ -143,7 +140,7 @@ class SdlSound final : public SoundDevice {
   }
 
   void Keep(const std::string& file, const std::string& bytes) {
-    Chunk chunk(Mix_LoadWAV_RW(Reader(bytes), SDL_TRUE), &Mix_FreeChunk);
+    Chunk chunk(Mix_LoadWAV_RW(ReaderOf(bytes), SDL_TRUE), &Mix_FreeChunk);
     if (!chunk) throw std::runtime_error(Mix_GetError());
     chunks_.emplace(file, std::move(chunk));
   }

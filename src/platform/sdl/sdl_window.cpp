@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include <SDL_image.h>
 #include <fmt/core.h>
 
 #include "engine/storage/resources.h"
+#include "platform/sdl/sdl_memory.h"
 
 namespace yarl {
 namespace {
@@ -57,10 +57,7 @@ void SdlWindow::StartVideo() {
 }
 
 void SdlWindow::SetIcon(const std::string& file) {
-  const std::string bytes = Resources::File(file).value_or("");
-  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(
-      IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
-      &SDL_FreeSurface);
+  const Surface icon = DecodePicture(Resources::File(file).value_or(""));
   if (icon) SDL_SetWindowIcon(window_.get(), icon.get());
 }
 

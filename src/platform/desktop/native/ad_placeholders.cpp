@@ -4,6 +4,7 @@
 #include "engine/system/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/survey.h"
 #include "platform/desktop/native/ad_slot.h"
 
 namespace yarl {
@@ -11,7 +12,6 @@ namespace {
 
 using View = AdPlaceholders::View;
 
-constexpr Vec2 kReferenceSize{1280, 720};
 constexpr Vec2 kBannerSize{600, 64};
 constexpr Vec2 kWindowSize{680, 470};
 constexpr int kBannerOrder = 30'000;
@@ -53,8 +53,6 @@ const Wording& Words() {
     default: return kEnglish;
   }
 }
-
-bool IsWideScreen() { return Screen::AspectRatio() > kReferenceSize.x / kReferenceSize.y; }
 
 Object& Place(Object& parent, std::string name, Vec2 position, Vec2 size) {
   Object& placed = parent.AddChild(std::move(name));
@@ -132,7 +130,7 @@ void BuildBanner(View& view, const std::function<void()>& onCross) {
   view.cross = AddCross(strip, {kBannerSize.x / 2 - 34, 0}, onCross);
 }
 
-/// Builds or destroys the view's canvas, as `visible` asks, and keeps it whole on the screen.
+/// Builds or destroys the view's canvas, as `visible` asks.
 void Maintain(View& view, bool visible, const char* name, int sortOrder,
               std::invocable auto build) {
   if (!visible) {
@@ -142,20 +140,16 @@ void Maintain(View& view, bool visible, const char* name, int sortOrder,
   const auto make = [&](Object& parent) -> Object& {
     view.canvas = parent.AddChild(name);
     view.canvas->Add<Canvas>().sortOrder = sortOrder;
-    view.canvas->Add<CanvasScaler>().referenceSize = kReferenceSize;
+    view.canvas->Add<CanvasScaler>().showsWhole = true;
     build();
     return *view.canvas;
   };
   if (!view.canvas) Instantiate(make, Scenes::Root()).KeepAcrossScenes();
-  view.canvas->Get<CanvasScaler>().matchWidthOrHeight = IsWideScreen() ? 1 : 0;
 }
 
 }  // namespace
 
-glm::ivec2 AdPlaceholders::BannerPixels() {
-  const Vec2 scale = Vec2(Screen::Width(), Screen::Height()) / kReferenceSize;
-  return kBannerSize * std::min(scale.x, scale.y);
-}
+glm::ivec2 AdPlaceholders::BannerPixels() { return kBannerSize * ReferenceScale(); }
 
 void AdPlaceholders::ShowBanner(bool visible, bool withCross) {
   Maintain(banner_, visible, "AdBanner", kBannerOrder, [this] { BuildBanner(banner_, onCross); });

@@ -16,8 +16,9 @@ constexpr int kReloadSeconds = 60;
 template <class Result, class... Parameters>
 NativeValue Apply(const std::function<Result(Parameters...)>& body,
                   std::span<const NativeValue> arguments) {
-  if (arguments.size() != sizeof...(Parameters))
+  if (arguments.size() != sizeof...(Parameters)) {
     throw std::invalid_argument("Wrong number of arguments");
+  }
   [[maybe_unused]] auto next = arguments.begin();
   // Braces, so that the arguments are taken in order.
   const std::tuple<Parameters...> values{std::get<std::decay_t<Parameters>>(*next++)...};
@@ -33,17 +34,16 @@ NativeValue Apply(const std::function<Result(Parameters...)>& body,
 
 template <class Body>
 void DesktopEvents::Define(std::string name, Body body) {
-  methods_[std::move(name)] = [typed =
-                                   std::function(body)](std::span<const NativeValue> arguments) {
-    return Apply(typed, arguments);
-  };
+  const std::function typed(body);
+  methods_[std::move(name)] = [typed](auto arguments) { return Apply(typed, arguments); };
 }
 
 DesktopEvents::DesktopEvents(PolicyAddresses addresses)
     : interstitial_(kInterstitialSeconds, kReloadSeconds), video_(kVideoSeconds, kReloadSeconds) {
   // The game paces its own interstitials, so none follows a change of scene.
-  for (const char* name : {"newScene", "pauseScene", "resumeScene", "applicationInactive"})
+  for (const char* name : {"newScene", "pauseScene", "resumeScene", "applicationInactive"}) {
     Define(name, [] {});
+  }
   DefineListeners();
   DefineBanner();
   DefineFullScreenAds();
@@ -118,8 +118,9 @@ void DesktopEvents::DefineFullScreenAds() {
 
 void DesktopEvents::DefinePolicies(const PolicyAddresses& addresses) {
   Define("getPrivacyUrl", [address = addresses.privacy] { return address; });
-  for (const char* name : {"getTosUrl", "getEulaUrl"})
+  for (const char* name : {"getTosUrl", "getEulaUrl"}) {
     Define(name, [address = addresses.terms] { return address; });
+  }
   // Nothing is collected here, so there is nothing to consent to.
   Define("isPolicyReady", [] { return true; });
   Define("getRegisterText", [] { return std::string(); });
@@ -187,8 +188,8 @@ void DesktopEvents::ReportConnection() {
 
 void DesktopEvents::Send(const std::string& kind, std::string method, std::string text) {
   const auto listener = listeners_.find(kind);
-  if (listener != listeners_.end())
-    outbox_.push_back({listener->second, std::move(method), std::move(text)});
+  if (listener == listeners_.end()) return;
+  outbox_.push_back({listener->second, std::move(method), std::move(text)});
 }
 
 void DesktopEvents::SendAd(const std::string& kind, std::string_view event, std::string_view more) {

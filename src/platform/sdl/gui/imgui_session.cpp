@@ -6,16 +6,13 @@
 #include <stdexcept>
 #include <vector>
 
-#include <SDL_image.h>
-
 #include "engine/core/time.h"
 #include "engine/storage/resources.h"
 #include "platform/sdl/sdl_display.h"
+#include "platform/sdl/sdl_memory.h"
 
 namespace yarl {
 namespace {
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 std::string ReadFont() {
   if (auto file = Resources::File("fonts/body.ttf")) return std::move(*file);
@@ -33,18 +30,18 @@ void SetStyle(ImGuiStyle& style) {
   style.Colors[ImGuiCol_ButtonActive] = ImColor(66, 128, 196);
 }
 
-SDL_Surface* FontPixels() {
+Surface FontPixels() {
   unsigned char* pixels = nullptr;
   int width = 0;
   int height = 0;
   ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
-  return SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, 4 * width,
-                                            SDL_PIXELFORMAT_RGBA32);
+  return {SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, 4 * width,
+                                             SDL_PIXELFORMAT_RGBA32),
+          &SDL_FreeSurface};
 }
 
-SDL_Surface* ImagePixels(const std::string& resource) {
-  const std::string png = Resources::Text(resource).value_or("");
-  return IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), SDL_TRUE);
+Surface ImagePixels(const std::string& resource) {
+  return DecodePicture(Resources::Text(resource).value_or(""));
 }
 
 }  // namespace
@@ -108,8 +105,7 @@ void ImGuiSession::BakeFonts() {
 
 SDL_Texture* ImGuiSession::TextureOf(Sheet& sheet, SDL_Renderer& renderer) {
   if (!sheet.texture) {
-    const Surface pixels(sheet.resource.empty() ? FontPixels() : ImagePixels(sheet.resource),
-                         &SDL_FreeSurface);
+    const Surface pixels = sheet.resource.empty() ? FontPixels() : ImagePixels(sheet.resource);
     sheet.texture.reset(SDL_CreateTextureFromSurface(&renderer, pixels.get()));
     SDL_SetTextureScaleMode(sheet.texture.get(), SDL_ScaleModeLinear);
   }
