@@ -5,6 +5,7 @@
 namespace yarl {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Trace = std::vector<std::string>;
@@ -25,6 +26,23 @@ class Tracer : public Component {
 
   Trace& trace_;
 };
+
+/// Does what a test gives it in two of its hooks.
+class Scripted : public Component {
+ public:
+  std::function<void()> inFrame = [] {};
+  std::function<void()> atEnd = [] {};
+
+ private:
+  void OnFrame() override { inFrame(); }
+  void OnDestroy() override { atEnd(); }
+};
+
+Routine Hold(std::shared_ptr<int> /*token*/, std::function<void()> secondStep) {
+  co_await NextFrame();
+  secondStep();
+  for (;;) co_await NextFrame();
+}
 
 class SceneTest : public AppTest {
  public:
@@ -68,6 +86,65 @@ TEST_F(SceneTest, DestructionWaitsForTheEndOfTheFrame) {
   EXPECT_FALSE(tracer);
   EXPECT_THROW(tracer->IsLive(), std::logic_error);
   EXPECT_THAT(Taken(), ElementsAre("a create", "a enable", "a disable", "a destroy"));
+}
+
+TEST_F(SceneTest, AHookThatThrowsCostsALogLineAndNotTheFrame) {
+  AddObject().Add<Scripted>().inFrame = [] { throw std::runtime_error("hook failed"); };
+  AddObject("next").Add<Tracer>(trace);
+  Step();
+  EXPECT_THAT(Taken(), Contains("next frame"));
+  EXPECT_THAT(TakeLog(LogType::Exception), ElementsAre("hook failed"));
+}
+
+TEST_F(SceneTest, ATemplateThatFailsLeavesNothingBehind) {
+  const Ref<Object> older = AddObject("older");
+  const Template broken = [](Object& parent) -> Object& {
+    parent.AddChild("half").SetSiblingIndex(0);
+    throw std::runtime_error("no such word");
+  };
+  EXPECT_THROW(Instantiate(broken, Scenes::Root()), std::runtime_error);
+  Step();
+  EXPECT_EQ(Scenes::Find("half"), nullptr);
+  EXPECT_TRUE(older);
+}
+
+TEST_F(SceneTest, ALastHookMayMoveObjectsOutOfOrIntoWhatIsDying) {
+  Object& window = AddObject("window");
+  const Ref<Tracer> saved = window.AddChild("saved").Add<Tracer>(trace);
+  const Ref<Tracer> lost = AddObject("lost").Add<Tracer>(trace);
+  const RoutineHandle routine = lost->Start(Hold({}, [] {}));
+  window.Add<Scripted>().atEnd = [&] {
+    saved->object().SetParent(Scenes::Root());
+    lost->object().SetParent(window);
+  };
+  window.Destroy();
+  Step();
+  EXPECT_TRUE(saved->IsLive());
+  EXPECT_THAT(Taken(), Contains("lost destroy"));
+  EXPECT_FALSE(routine.IsRunning());
+}
+
+TEST_F(SceneTest, AnObjectMayBeSwitchedOffOrDestroyedInTheMiddleOfARaiseInARoutine) {
+  Event<> event;
+  auto& raiser = AddObject().Add<Component>();
+  const Ref<Component> victim = AddObject().Add<Component>();
+  raiser.WhileEnabled(event.Subscribe([&] {
+    raiser.object().SetActive(false);
+    victim->object().SetActive(false);
+    victim->object().Destroy();
+  }));
+  victim->WhileEnabled(event.Subscribe([&] { trace.emplace_back("handler"); }));
+  const auto token = std::make_shared<int>();
+  raiser.Start(Hold(token, [&] {
+    event.Raise();
+    EXPECT_EQ(token.use_count(), 2) << "only the running routine keeps its frame";
+  }));
+  victim->Start(Hold(token, [&] { trace.emplace_back("routine"); }));
+  Step();
+  EXPECT_THAT(trace, IsEmpty());
+  EXPECT_FALSE(event.HasSubscribers());
+  EXPECT_FALSE(victim);
+  EXPECT_EQ(token.use_count(), 1);
 }
 
 TEST_F(SceneTest, BackgroundLoadHoldsAndKeptObjectsStay) {

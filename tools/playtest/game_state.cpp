@@ -1,9 +1,6 @@
 #include "playtest/game_state.h"
 
-#include <fmt/core.h>
-
 #include "engine/core/json.h"
-#include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "screens/tutorial/tutorial_panel.h"
@@ -16,9 +13,6 @@
 
 namespace yarl {
 namespace {
-
-/// With the float's own few digits: 0.1, not 0.10000000149.
-double Brief(float value) { return ParseNumber<double>(fmt::format("{}", value)).value_or(value); }
 
 Json Windows() {
   Json names = Json::array();
@@ -37,7 +31,8 @@ Json Windows() {
 Json Stock() {
   Json stock;
   for (const ResourceName resource : kStocks) {
-    stock[ObjectKeys::GetResString(resource)] = Brief(ResourceControl::GetResourceNumber(resource));
+    stock[ObjectKeys::GetResString(resource)] =
+        BriefNumber(ResourceControl::GetResourceNumber(resource));
   }
   return stock;
 }
@@ -47,9 +42,9 @@ Json Hut(const DecorativeHutModel& model) {
   if (const auto* producing = dynamic_cast<const ProducingHutModel*>(&model)) {
     hut["rateLevel"] = producing->RateLevel();
     hut["capacityLevel"] = producing->capacityLevel();
-    hut["filling"] = Brief(producing->storageFilling);
-    hut["rate"] = Brief(producing->CurrentRate());
-    hut["capacity"] = Brief(producing->CurrentCapacity());
+    hut["filling"] = BriefNumber(producing->storageFilling);
+    hut["rate"] = BriefNumber(producing->CurrentRate());
+    hut["capacity"] = BriefNumber(producing->CurrentCapacity());
   }
   return hut;
 }
@@ -77,7 +72,7 @@ Json CameraView() {
   const Camera* camera = Camera::Main();
   if (!camera) return nullptr;
   const Vec2 position = camera->object().LocalPosition();
-  return {Brief(position.x), Brief(position.y), Brief(camera->orthographicSize)};
+  return {BriefNumber(position.x), BriefNumber(position.y), BriefNumber(camera->orthographicSize)};
 }
 
 }  // namespace
@@ -86,7 +81,7 @@ Json GameState() {
   const bool inGame = GameSceneManager::Instance() != nullptr;
   return {
       {"scene", Scenes::ActiveName()},
-      {"timeScale", Brief(Time::Scale())},
+      {"timeScale", BriefNumber(Time::Scale())},
       {"tutorial", *TutorialPanelControl::IsTutorialShow},
       {"windows", Windows()},
       {"stock", inGame ? Stock() : Json::object()},

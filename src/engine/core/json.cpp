@@ -2,6 +2,10 @@
 
 #include <stdexcept>
 
+#include <fmt/core.h>
+
+#include "engine/core/strings.h"
+
 namespace yarl {
 
 Json ParseJson(std::string_view text) {
@@ -28,6 +32,12 @@ std::optional<Json> TryParseJson(std::string_view text) {
 
 std::string WriteJson(const Json& value) {
   return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Json BriefNumber(float value) {
+  const double brief = ParseNumber<double>(fmt::format("{}", value)).value_or(value);
+  // For a very few floats, the way through a double ends at a neighbour.
+  return static_cast<float>(brief) == value ? brief : value;
 }
 
 const Json& Member(const Json& value, std::string_view name) {

@@ -19,6 +19,8 @@ Json ParseJson(std::string_view text);
 std::optional<Json> TryParseJson(std::string_view text);
 /// Compact text. Unlike `Json::dump`, it does not throw on text that is not UTF-8.
 std::string WriteJson(const Json& value);
+/// A float that is written with its own few digits (0.1, not 0.10000000149) and reads back exactly.
+Json BriefNumber(float value);
 
 /// The member at the end of a path of names; null when a step is missing or is no object.
 const Json& Member(const Json& value, std::string_view name);

@@ -15,6 +15,12 @@ namespace {
 
 constexpr std::size_t kFramesSearched = 32;
 
+std::string Demangle(const char* symbol) {
+  const std::unique_ptr<char, decltype(&std::free)> name(
+      abi::__cxa_demangle(symbol, nullptr, nullptr, nullptr), &std::free);
+  return name ? name.get() : symbol;
+}
+
 /// Without its namespace and parameters; empty for a function that is not the game's.
 std::string FunctionAt(const void* address) {
   constexpr std::string_view kOwn = "yarl::";
@@ -27,11 +33,7 @@ std::string FunctionAt(const void* address) {
 
 }  // namespace
 
-std::string Demangle(const char* symbol) {
-  const std::unique_ptr<char, decltype(&std::free)> name(
-      abi::__cxa_demangle(symbol, nullptr, nullptr, nullptr), &std::free);
-  return name ? name.get() : symbol;
-}
+std::string TypeName(std::type_index type) { return Demangle(type.name()); }
 
 std::string CallStack() {
   std::array<void*, kFramesSearched> frames{};

@@ -49,7 +49,7 @@ class Component : public Referable {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnPause(bool /*paused*/) {}
-  /// Reaches every component before any is disabled.
+  /// Reaches the components of every active object before any is disabled.
   virtual void OnQuit() {}
   /// A message from the native side. Answers whether the component knows the method.
   virtual bool OnMessage(std::string_view /*method*/, std::string_view /*text*/) { return false; }

@@ -2,12 +2,13 @@
 
 #include <cmath>
 #include <numbers>
+#include <set>
 
 #include <fmt/core.h>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
-#include "engine/core/type_name.h"
+#include "engine/core/symbols.h"
 #include "engine/scene/world.h"
 
 namespace yarl {
@@ -157,7 +158,18 @@ Affine Object::LocalToWorld() const {
 }
 
 Object& Instantiate(const Template& build, Object& parent) {
-  return World::Current().Build([&]() -> Object& { return build(parent); });
+  // Not by their number, since a builder may put its object anywhere among them.
+  std::set<const Object*> before;
+  for (const auto& child : parent.children()) before.insert(child.get());
+  try {
+    return World::Current().Build([&]() -> Object& { return build(parent); });
+  } catch (...) {
+    // Half a window would never wake, yet be drawn and catch touches.
+    for (const auto& child : parent.children()) {
+      if (!before.contains(child.get())) child->Destroy();
+    }
+    throw;
+  }
 }
 
 }  // namespace yarl

@@ -82,7 +82,8 @@ class Object final : public Referable {
   bool IsActive() const { return activeSelf_ && (!parent_ || parent_->IsActive()); }
   void SetActive(bool active);
 
-  /// Takes effect at the end of the frame. Until then nothing on the object wakes or steps.
+  /// Takes effect at the end of the frame. Until then it is neither drawn nor touched, and nothing
+  /// on it wakes or gets `OnFrame`; its routines and tweens still take their turn.
   void Destroy();
   bool IsDoomed() const { return doomed_ || (parent_ && parent_->IsDoomed()); }
   /// Lifts the object out of its scene, so that it lives for the whole run.
@@ -120,7 +121,7 @@ class Object final : public Referable {
 using Template = std::function<Object&(Object& parent)>;
 
 /// Builds the whole template, settings included, and then wakes it: first every `OnCreate`, then
-/// every `OnEnable`, each in tree order.
+/// every `OnEnable`, each in tree order. If the builder throws, what it had made is destroyed.
 Object& Instantiate(const Template& build, Object& parent);
 
 }  // namespace yarl

@@ -129,10 +129,17 @@ void World::Empty(Object& root) {
 }
 
 void World::Retire(Object& object) {
-  std::vector<Component*> subtree;
-  object.CollectComponents(subtree);
-  for (Component* component : subtree) component->Disable();
-  for (Component* component : subtree) {
+  // A last hook may move a living object into the subtree.
+  while (RetireComponents(object)) continue;
+  object.Detach();
+}
+
+bool World::RetireComponents(Object& object) {
+  std::vector<Component*> due;
+  object.CollectComponents(due);
+  std::erase_if(due, [](Component* one) { return one->stage_ == Component::Stage::destroyed; });
+  for (Component* component : due) component->Disable();
+  for (Component* component : due) {
     // An earlier hook may have moved its object to safety.
     if (object.Holds(component->object())) {
       component->Retire();
@@ -140,7 +147,7 @@ void World::Retire(Object& object) {
       component->Refresh();
     }
   }
-  object.Detach();
+  return !due.empty();
 }
 
 }  // namespace yarl

@@ -42,7 +42,9 @@ class World {
 
  private:
   void ForEachAwake(const std::function<void(Component&)>& hook);
-  void Retire(Object& object);
+  static void Retire(Object& object);
+  /// Runs the last hooks that are still due in the subtree, and answers whether there were any.
+  static bool RetireComponents(Object& object);
 
   Object scene_{"scene"};
   Object kept_{"kept"};

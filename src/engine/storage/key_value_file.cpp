@@ -26,9 +26,7 @@ Json Encode(float value) {
   // JSON has no numbers for these.
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-  // The float's own few digits, unless the way through a double would change it.
-  const double brief = ParseNumber<double>(fmt::format("{}", value)).value_or(value);
-  return static_cast<float>(brief) == value ? brief : value;
+  return BriefNumber(value);
 }
 
 template <class T>
@@ -66,8 +64,9 @@ Json WriteDocument(const KeyValueFile::Maps& maps) {
   Json document;
   ForEachMap(maps, [&](const auto& map, const char* name) {
     Json& entries = document[name] = Json::array();
-    for (const auto& [key, value] : map)
+    for (const auto& [key, value] : map) {
       entries.push_back({{"Key", key}, {"Value", Encode(value)}});
+    }
   });
   return document;
 }
@@ -90,10 +89,7 @@ KeyValueFile::KeyValueFile(std::filesystem::path path, std::string_view codeword
 
 void KeyValueFile::Read() {
   if (!std::filesystem::exists(path_)) return;
-  const std::string stored = ReadFile(path_);
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  const auto start = stored.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
-  maps = ReadDocument(ParseJson(Scramble(std::string_view(stored).substr(start))));
+  maps = ReadDocument(ParseJson(Scramble(WithoutByteOrderMark(ReadFile(path_)))));
 }
 
 bool KeyValueFile::Write() const {

@@ -9,6 +9,7 @@
 
 #include "engine/application.h"
 #include "engine/core/per_run.h"
+#include "engine/core/strings.h"
 
 namespace yarl::Resources {
 namespace {
@@ -102,11 +103,9 @@ std::optional<std::string> File(std::string_view path) {
 bool HasFile(std::string_view path) { return searchPath->Holds(std::string(path)); }
 
 std::optional<std::string> Text(std::string_view path) {
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   for (const std::string_view extension : kTextExtensions) {
-    if (auto text = File(std::string(path).append(extension))) {
-      if (text->starts_with(kByteOrderMark)) text->erase(0, kByteOrderMark.size());
-      return text;
+    if (const auto bytes = File(std::string(path).append(extension))) {
+      return std::string(WithoutByteOrderMark(*bytes));
     }
   }
   return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 #include "engine/core/per_run.h"
@@ -131,12 +132,13 @@ class Typesetter {
 
   void Append(Lines& result, std::span<const Piece> word, float room) const {
     if (word.front().text == "\n") return result.lines.push_back({});
-    const bool wraps = style_.overflow == Overflow::wrap && !word.front().IsSpace();
-    if (wraps && WidthOf(word) > room) {
+    if (style_.overflow != Overflow::wrap || word.front().IsSpace() || std::isinf(room)) {
+      result.lines.back().insert(result.lines.back().end(), word.begin(), word.end());
+    } else if (WidthOf(word) > room) {
       result.cut = true;
       for (const Piece& letter : Letters(word)) Wrap(result.lines, {&letter, 1}, room);
     } else {
-      Wrap(result.lines, word, wraps ? room : std::numeric_limits<float>::infinity());
+      Wrap(result.lines, word, room);
     }
   }
 

@@ -1,5 +1,6 @@
 #include "plugins/utils/packaged_file.h"
 
+#include "engine/core/strings.h"
 #include "engine/storage/files.h"
 #include "engine/storage/resources.h"
 #include "engine/system/http.h"
@@ -13,11 +14,7 @@ HttpRequest WebRead(const std::string& address) {
   return {.url = address, .timeLimit = std::chrono::seconds(10)};
 }
 
-std::string AsText(std::string bytes) {
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (bytes.starts_with(kByteOrderMark)) bytes.erase(0, kByteOrderMark.size());
-  return bytes;
-}
+std::string AsText(std::string_view bytes) { return std::string(WithoutByteOrderMark(bytes)); }
 
 std::string AsText(const HttpReply& reply) { return reply.error.empty() ? AsText(reply.body) : ""; }
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/per_run.h"
 #include "engine/core/strings.h"
-#include "engine/core/type_name.h"
+#include "engine/core/symbols.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "screens/windows/popup.h"
