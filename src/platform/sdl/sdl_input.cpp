@@ -41,8 +41,7 @@ bool Repeats(Key key) { return key != Key::enter && key != Key::escape && key !=
 SdlInput::SdlInput(const SdlWindow& window, glm::ivec2 screen)
     : window_(window), screen_(screen), wheel_(kFirstWheelFinger) {
   quitSignalled = 0;
-  std::signal(SIGINT, &NoteSignal);
-  std::signal(SIGTERM, &NoteSignal);
+  for (const int signal : {SIGHUP, SIGINT, SIGTERM}) std::signal(signal, &NoteSignal);
   SDL_StopTextInput();
 }
 

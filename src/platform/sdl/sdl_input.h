@@ -9,7 +9,7 @@
 namespace yarl {
 
 /// Touches, keys and what happens to the window. The mouse is one finger and its wheel a pinch;
-/// SIGINT and SIGTERM ask for a quit, as closing the window does.
+/// SIGHUP, SIGINT and SIGTERM ask for a quit, as closing the window does.
 class SdlInput final : public InputSource {
  public:
   /// `screen` is the game's size, which the window shows as large as it fits.

@@ -10,7 +10,6 @@
 #include <glm/common.hpp>
 
 #include "engine/core/log.h"
-#include "engine/storage/resources.h"
 #include "platform/sdl/drawing/png_reader.h"
 
 namespace yarl {
@@ -32,7 +31,7 @@ constexpr float kStep = std::numbers::sqrt2_v<float>;
 constexpr std::size_t kLargeCopy = 1U << 20U;
 
 std::string PathOf(std::string_view name) {
-  return Resources::Locate(fmt::format("pictures/{}.png", name));
+  return fmt::format("pictures/{}.png", name);
 }
 
 glm::ivec2 Reduced(glm::ivec2 size, int steps) {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
-#include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -14,8 +13,8 @@ struct png_info_def;
 
 namespace yarl {
 
-/// Reads a PNG file a row at a time, so that a large picture is never in memory twice. Throws
-/// `std::runtime_error` when the file is missing, damaged or interlaced.
+/// Decodes a packaged PNG file a row at a time, so that its pixels are never in memory twice.
+/// Throws `std::runtime_error` when the file is missing, damaged or interlaced.
 class PngReader {
  public:
   explicit PngReader(const std::string& path);
@@ -38,7 +37,8 @@ class PngReader {
   bool ReadHeader();
   bool ReadRow();
 
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
+  std::string file_;
+  std::string_view unread_ = file_;
   Decoder decoder_;
   glm::ivec2 size_;
   std::vector<std::uint8_t> row_;
