@@ -1,6 +1,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/system/screen.h"
+#include "engine/ui/image.h"
 #include "screens/camera/camera_zoom.h"
 #include "screens/camera/custom_camera_zoom.h"
 #include "screens/flow/app_behaviours.h"
@@ -135,6 +136,26 @@ TEST_F(CameraTest, RestsUnderAWindowAndDuringTheTutorial) {
   *TutorialPanelControl::IsTutorialShow = false;
   Gesture({{{0, 0}, {100, 0}}});
   EXPECT_LT(Position().x, 0);
+}
+
+TEST_F(CameraTest, LeavesAloneAGestureThatBeginsOnTheInterface) {
+  Start();
+  Object& canvas = AddObject("hud");
+  canvas.Add<Canvas>();
+  Object& panel = canvas.AddChild("panel");
+  panel.SetSize({400, 400});
+  panel.Add<Fill>().catchesTouches = true;
+  const Vec2 on(960, 540);
+  const Vec2 off(300, 540);
+  Gesture({{on, off}});
+  Gesture({{on, on}, {on + 50.f, on + 100.f}});
+  EXPECT_EQ(Position(), Vec2(0));
+  EXPECT_EQ(camera->orthographicSize, 2);
+
+  Gesture({{off, on}});
+  EXPECT_LT(Position().x, 0);
+  Gesture({{off, off}, {on, on + 100.f}});
+  EXPECT_LT(camera->orthographicSize, 2);
 }
 
 TEST_F(CameraTest, TheTutorialLeadsItPastTheBoundsAndThenOpensTheView) {

@@ -15,10 +15,15 @@ constexpr float kTapRadius = 12;
 
 PerRun<Pointer> pointer;
 
-Control* ControlAt(Vec2 position) {
+struct Hit {
+  Control* control = nullptr;
+  bool inWorld = true;
+};
+
+Hit HitAt(Vec2 position) {
   const auto survey = Survey();
-  const Placed* hit = HitTest(survey, position);
-  return hit ? hit->control : nullptr;
+  const Placed* placed = HitTest(survey, position);
+  return placed ? Hit{placed->control, placed->canvasScale == 0} : Hit{};
 }
 
 ScrollView* ScrollViewAround(const Object& object) {
@@ -53,12 +58,7 @@ void Pointer::EndInput() {
 
 void Pointer::HandleTouch(const TouchEvent& touch) {
   const bool known = std::erase(fingers_, touch.finger) > 0;
-  if (touch.phase == TouchPhase::began) {
-    Release();
-    landing_ = fingers_.empty();
-    tapAt_ = landing_ ? std::optional(touch.position) : std::nullopt;
-    return fingers_.push_back(touch.finger);
-  }
+  if (touch.phase == TouchPhase::began) return Begin(touch);
   if (!known) return;
   if (touch.phase == TouchPhase::moved) fingers_.push_back(touch.finger);
   EndInput();
@@ -67,8 +67,19 @@ void Pointer::HandleTouch(const TouchEvent& touch) {
   if (touch.phase != TouchPhase::moved) Release();
 }
 
+void Pointer::Begin(const TouchEvent& touch) {
+  Release();
+  const bool first = fingers_.empty();
+  reachesWorld_ = !first && (reachesWorld_ || HitAt(touch.position).inWorld ||
+                             (landing_ && HitAt(*tapAt_).inWorld));
+  landing_ = first;
+  tapAt_ = first ? std::optional(touch.position) : std::nullopt;
+  fingers_.push_back(touch.finger);
+}
+
 void Pointer::Land() {
-  Control* control = ControlAt(*tapAt_);
+  const auto [control, inWorld] = HitAt(*tapAt_);
+  reachesWorld_ = inWorld;
   if (InputField* field = InputField::Focused(); field && field != control) field->Unfocus();
   scroller_ = control ? ScrollViewAround(control->object()) : nullptr;
   if (control) Press(*control, *tapAt_);
@@ -86,7 +97,7 @@ void Pointer::Move(Vec2 position) {
 
 void Pointer::Lift() {
   // A window may have opened over the control since it was pressed.
-  if (!pressed_ || !tapAt_ || ControlAt(*tapAt_) != pressed_.Get()) return;
+  if (!pressed_ || !tapAt_ || HitAt(*tapAt_).control != pressed_.Get()) return;
   const Ref<Control> tapped = pressed_;
   Release();
   if (tapped && CanBeHeld(*tapped)) tapped->Click(ToLocal(*tapped, *tapAt_));

@@ -20,8 +20,13 @@ class Pointer {
   /// Called after the last event of each frame.
   void EndInput();
 
+  /// Whether a finger of this gesture came down on the world, rather than on something that a
+  /// screen canvas lays over it.
+  bool ReachesWorld() const { return reachesWorld_; }
+
  private:
   void HandleTouch(const TouchEvent& touch);
+  void Begin(const TouchEvent& touch);
   void Land();
   void Move(Vec2 position);
   void Lift();
@@ -33,6 +38,7 @@ class Pointer {
   std::optional<Vec2> tapAt_;
   /// The press waits for the next event, in case that is the other finger of a pinch.
   bool landing_ = false;
+  bool reachesWorld_ = false;
   Ref<Control> pressed_;
   /// The scroll view around the touch, which takes over when it turns into a drag.
   Ref<Control> scroller_;

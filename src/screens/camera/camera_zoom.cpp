@@ -5,6 +5,7 @@
 #include "engine/system/input.h"
 #include "engine/system/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/pointer.h"
 #include "screens/camera/custom_camera_zoom.h"
 #include "screens/tutorial/tutorial_panel.h"
 
@@ -28,6 +29,7 @@ void CameraZoomClass::Mobile() {
   if (*TutorialPanelControl::IsTutorialShow || !PopupControlBase::AllPopupsClosed()) return;
   const auto touches = Input::Touches();
   if (touches.empty()) return Touch(0);
+  if (!Pointer::Current().ReachesWorld()) return;
   const auto moved = [this](const auto& touch) { return glm::length(touch.delta) > threshold; };
   if (touches.size() > 2 || std::ranges::none_of(touches, moved)) return;
   Touch(static_cast<int>(touches.size()));

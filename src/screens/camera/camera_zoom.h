@@ -8,7 +8,7 @@ namespace yarl {
 class Camera;
 
 /// Lets one finger pan the `Camera` on its object and two zoom it, within the map. It rests while
-/// the tutorial runs or a window is open.
+/// the tutorial runs or a window is open, and leaves alone a gesture that begins on the interface.
 class CameraZoomClass : public Component {
  public:
   using TouchEvent = Event<int>;
