@@ -142,6 +142,8 @@ TEST_F(BalanceTest, AFaultNamesTheFileAndTheMemberAndKeepsTheOldHuts) {
   for (const auto& [patch, member] : std::initializer_list<std::pair<const char*, std::string>>{
            {R"({"baseParameters": {"resourcesInStart": {"fat": null}}})",
             "baseParameters.resourcesInStart.fat"},
+           {R"({"baseParameters": {"resourcesInStart": {"fish": -1}}})",
+            "baseParameters.resourcesInStart.fish"},
            {R"({"baseParameters": {"resourcesInStart": {"Wood": 1}}})",
             "baseParameters.resourcesInStart.Wood"},
            {R"({"hutParameters": {"tower": null}})", "hutParameters.tower.type"},

@@ -371,6 +371,9 @@ TEST_F(SavingTest, AbsurdSavedValuesArePlayable) {
   FileStore::SetInt("towerLevel", INT_MIN);
   FileStore::SetFloat("stone", NAN);
   FileStore::SetFloat("iron", INFINITY);
+  FileStore::SetFloat("fish", -1.5f);
+  FileStore::SetFloat("populationOfSettlement", 1e9f);
+  FileStore::SetInt("attacksCount", INT_MAX);
   Enter();
   Wait(3);
   Press("woodHut/pickUp");
@@ -380,6 +383,10 @@ TEST_F(SavingTest, AbsurdSavedValuesArePlayable) {
   EXPECT_TRUE(std::isfinite(Stock(wood)) && std::isfinite(Stock(iron)));
   EXPECT_EQ(Stock(stone), 100);
   EXPECT_EQ(HutModelsDictionary::GetSecurityLevel(HutName::tower), 1);
+  ResourceControl::RecountPlace();
+  EXPECT_EQ(Stock(ResourceName::fish), 0);
+  EXPECT_EQ(Stock(ResourceName::place), 0);
+  EXPECT_LT(*AttackManager::attacksCount, INT_MAX);
 }
 
 TEST_F(SavingTest, PlayAsksForOneInterstitialAfterARealMinute) {

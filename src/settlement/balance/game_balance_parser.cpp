@@ -59,7 +59,8 @@ Json ReadDocument() {
 ResourceAmounts ReadStartStock(const DataNode& node) {
   ResourceAmounts amounts = node.Amounts();
   for (const ResourceName stock : kStocks) {
-    if (!amounts.Find(stock)) node[ObjectKeys::GetResString(stock)].Fail("a number is missing");
+    const DataNode amount = node[ObjectKeys::GetResString(stock)];
+    if (amount.Number() < 0) amount.Fail("a stock cannot be negative");
   }
   return amounts;
 }

@@ -38,7 +38,7 @@ void Player::SaveData() {
 
 void Player::LoadSavedData() {
   name = FileStore::HasString(kNameKey) ? FileStore::GetString(kNameKey) : DefaultPlayerName();
-  completedMissions = FileStore::GetInt(kCompletedMissionsKey, DEFAULT_COMPLETEDMISSIONS);
+  completedMissions = ReadCount(kCompletedMissionsKey, DEFAULT_COMPLETEDMISSIONS);
 }
 
 void Player::TutorData() {

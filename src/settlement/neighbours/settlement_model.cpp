@@ -78,9 +78,9 @@ void RedsSettlementModel::SaveData() {
 
 void RedsSettlementModel::LoadSavedData() {
   isOurs_ = FileStore::GetBool(settlementNameString + kIsOursSuffix, DEFAULT_ISOURS);
-  trust = FileStore::GetInt(settlementNameString + kTrustSuffix, DEFAULT_TRUST);
+  trust = ReadCount(settlementNameString + kTrustSuffix, DEFAULT_TRUST);
   completedMissions =
-      FileStore::GetInt(settlementNameString + kCompletedMissionsSuffix, DEFAULT_COMPLETEDMISSIONS);
+      ReadCount(settlementNameString + kCompletedMissionsSuffix, DEFAULT_COMPLETEDMISSIONS);
   currentMission_.reset();
   try {
     currentMission_ = ParseMission(

@@ -41,10 +41,15 @@ void SavableObject::LoadAndRegister() {
   SaveManager::Instance().AddObjectForSaving(*this);
 }
 
+int SavableObject::ReadCount(std::string_view key, int fallback) {
+  constexpr int kLimit = 1'000'000'000;
+  return std::clamp(FileStore::GetInt(key, fallback), 0, kLimit);
+}
+
 float SavableObject::ReadAmount(std::string_view key, float fallback) {
   constexpr float kLimit = std::numeric_limits<float>::max();
   const float amount = FileStore::GetFloat(key, fallback);
-  return std::isnan(amount) ? fallback : std::clamp(amount, -kLimit, kLimit);
+  return std::isnan(amount) ? fallback : std::clamp(amount, 0.f, kLimit);
 }
 
 }  // namespace yarl

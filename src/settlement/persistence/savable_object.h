@@ -19,6 +19,8 @@ class SavableObject : public Referable {
   static void SetTutorCompleted(bool completed);
   /// There is a game to come back to, even if the tutorial is being repeated now.
   static bool IsHasSave();
+  /// A saved count that can be counted on from: never negative, and far from overflowing.
+  static int ReadCount(std::string_view key, int fallback);
 
   /// The saved state once the tutorial is completed, the starting state until then.
   void LoadData();
@@ -32,7 +34,8 @@ class SavableObject : public Referable {
 
  protected:
   void LoadAndRegister();
-  /// A saved float that can be reckoned with: not-a-number reads as absent, infinity as the limit.
+  /// A saved float that can be reckoned with: not-a-number reads as absent, infinity as the limit,
+  /// and a negative one as 0.
   static float ReadAmount(std::string_view key, float fallback);
 };
 

@@ -60,7 +60,7 @@ float ResourceControl::PopulationOfSettlement() { return Model().populationOfSet
 
 void ResourceControl::RecountPlace() {
   const float room = HutModelsDictionary::GetCapacity(HutName::yarlHut);
-  ChangeResourcesNumber(ResourceName::place, room - PopulationOfSettlement());
+  ChangeResourcesNumber(ResourceName::place, std::max(room - PopulationOfSettlement(), 0.f));
 }
 
 float ResourceControl::InfluenceFromReds() { return Model().influenceFromReds; }

@@ -12,6 +12,7 @@
 #include "settlement/economy/huts/hut_models_dictionary.h"
 #include "settlement/economy/stock/resource_control.h"
 #include "settlement/neighbours/raids/armies.h"
+#include "settlement/persistence/savable_object.h"
 
 namespace yarl {
 namespace {
@@ -37,8 +38,9 @@ void AttackManager::SaveData() {
 }
 
 void AttackManager::LoadData() {
-  *attacksCount = FileStore::GetInt(kAttacksKey, DEFAULT_ATTACKSCOUNT);
-  *reflectedAttacksCount = FileStore::GetInt(kReflectedAttacksKey, DEFAULT_REFLECTEDATTACKSCOUNT);
+  *attacksCount = SavableObject::ReadCount(kAttacksKey, DEFAULT_ATTACKSCOUNT);
+  *reflectedAttacksCount =
+      SavableObject::ReadCount(kReflectedAttacksKey, DEFAULT_REFLECTEDATTACKSCOUNT);
 }
 
 bool AttackManager::HasSavedData() { return FileStore::HasInt(kAttacksKey); }
