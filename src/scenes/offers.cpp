@@ -9,6 +9,7 @@
 #include "plugins/offers/ovt_info_manager.h"
 #include "scenes/kit/kit.h"
 #include "screens/flow/map_manager.h"
+#include "screens/tutorial/tutorial_panel.h"
 #include "screens/windows/market/market_popup.h"
 #include "screens/windows/popup_manager.h"
 
@@ -57,6 +58,8 @@ void AddCross(Object& frame, CrossPosition position, Vec2 corner) {
 
 /// The offer may have come up over the map or any window, and the market takes their place.
 void OpenMarket() {
+  // The tutorial lets nobody close a window that it has not asked for.
+  if (*TutorialPanelControl::IsTutorialShow) return;
   if (MapManager::IsOpen()) MapManager::Hide();
   if (const auto* windows = PopupManagerSpace::PopupManager::instance()) {
     for (PopupControlBase* window : windows->loadedPopups()) window->Hide();

@@ -127,6 +127,17 @@ TEST_F(TutorialPlay, BrokenOffItStartsAgainFromNothingAndFinishedItStaysFinished
   ExpectAllLessonsLearned();
 }
 
+TEST_F(TutorialPlay, AnOfferTakenInTheMiddleOfItStrandsNobody) {
+  game.Launch();
+  game.Follow(2);
+  World::Current().Deliver("ZREvents", "onCrossClicked", "");
+  game.Wait(1);
+  game.Tap("OfferWindow/accept");
+  EXPECT_THAT(game.State()["windows"], testing::Not(testing::Contains("MarketPanel")));
+  game.Follow();
+  ExpectAllLessonsLearned();
+}
+
 TEST_F(TutorialPlay, RepeatedItLeavesTheSavedGameAloneAtEveryMoment) {
   SavedGame saved = SavedGame::Settled(4, 5000);
   saved.huts.erase("yarlHut");  // Its influence would tell the two games apart.
