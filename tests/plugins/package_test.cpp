@@ -1,5 +1,4 @@
 #include <fmt/core.h>
-#include <zlib.h>
 
 #include "engine/storage/resources.h"
 #include "platform/curl/curl_http_client.h"
@@ -7,6 +6,7 @@
 #include "plugins/logging/zr_logger_console.h"
 #include "support/app_test.h"
 #include "support/loopback_server.h"
+#include "support/zip.h"
 
 namespace yarl::CustomCode {
 namespace {
@@ -17,31 +17,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 using Loader = CustomResourcesManagerAssetBundles;
-
-std::size_t Crc(const std::string& bytes) {
-  return crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
-}
-
-std::string Bytes(std::size_t number, int count) {
-  std::string bytes;
-  for (; count > 0; --count, number >>= 8U) bytes += static_cast<char>(number & 255U);
-  return bytes;
-}
-
-/// An archive without compression, which takes names that an archiver would refuse.
-std::string Zip(const StringMap& files) {
-  std::string entries;
-  std::string directory;
-  for (const auto& [name, text] : files) {
-    const std::string facts = Bytes(20, 2) + Bytes(0, 8) + Bytes(Crc(text), 4) +
-                              Bytes(text.size(), 4) + Bytes(text.size(), 4) + Bytes(name.size(), 4);
-    directory += "PK\1\2" + Bytes(20, 2) + facts + Bytes(0, 10) + Bytes(entries.size(), 4) + name;
-    entries += "PK\3\4" + facts + name + text;
-  }
-  return entries + directory + "PK\5\6" + Bytes(0, 4) + Bytes(files.size(), 2) +
-         Bytes(files.size(), 2) + Bytes(directory.size(), 4) + Bytes(entries.size(), 4) +
-         Bytes(0, 2);
-}
 
 std::string Package(const std::string& greeting) {
   return Zip(

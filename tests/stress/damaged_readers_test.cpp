@@ -1,0 +1,242 @@
+#include <fmt/core.h>
+
+#include "engine/core/json.h"
+#include "engine/storage/resources.h"
+#include "platform/desktop/local_services.h"
+#include "plugins/offers/interstitial_event_manager.h"
+#include "plugins/offers/marks.h"
+#include "scenes/host_scene.h"
+#include "screens/localisation/localizator.h"
+#include "settlement/balance/data_node.h"
+#include "settlement/economy/huts/hut_models_dictionary.h"
+#include "settlement/economy/stock/resource_control.h"
+#include "settlement/economy/stock/resource_model.h"
+#include "settlement/neighbours/settlement_model.h"
+#include "settlement/persistence/time_manager.h"
+#include "settlement/standing/player_data_manager.h"
+#include "stress/mutator.h"
+#include "stress/samples.h"
+#include "support/fake_native.h"
+#include "support/settlement_test.h"
+#include "support/zip.h"
+
+namespace yarl::Stress {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+/// Damaged inputs go straight to their readers, with no more of the game around them than it takes.
+class DamagedReadersTest : public SettlementTest {
+ public:
+  /// Feeds that many inputs in a full run, and a few of them in the short cut.
+  void Feed(std::string_view what, int full, const std::function<void()>& feedOne) {
+    Repeat(fmt::format("inputs: {}", what), Amount(full / 200, full), [&] {
+      feedOne();
+      EXPECT_THAT(TakeLog(LogType::Exception), IsEmpty());
+      for (const LogType type : {LogType::Error, LogType::Warning, LogType::Log}) TakeLog(type);
+    });
+  }
+
+  /// Runs the plug-ins up to the title scene and asks for an offer. They may only give up if they
+  /// say why.
+  void RunHost() {
+    constexpr int kMostFrames = 600;
+    const auto title = [](Object& root) {
+      root.AddChild("words").Add<LocalizeSpace::Localizator>();
+    };
+    settings.scenes = {HostScene(), {"loading", title}};
+    Launch();
+    const auto gaveUp = [] { return Application::Current().exitStatus().has_value(); };
+    while (Scenes::ActiveIndex() == 0 && !gaveUp()) {
+      ASSERT_LT(Time::FrameCount(), kMostFrames) << "the title scene never comes";
+      Step();
+    }
+    if (gaveUp()) {
+      EXPECT_THAT(TakeLog(LogType::Error), Not(IsEmpty()));
+      return Quit();
+    }
+    Kitwork::InterstitialManager::InterstitialEventManager::ShowInterstitial();
+    Kitwork::InterstitialManager::Mark::Send("raidWon");
+    Step(2);
+  }
+
+  /// A file that was not read must be kept, as it was, and the player told.
+  void ExpectReadOrKept(const std::string& file, const std::string& stored, std::string_view text) {
+    const fs::path aside = profile.path() / (file + ".unreadable");
+    if (!exists(aside)) {
+      if (stored.starts_with("\xEF\xBB\xBF")) return;
+      EXPECT_TRUE(TryParseJson(text)) << text;
+      return;
+    }
+    EXPECT_EQ(ReadFile(aside), stored);
+    EXPECT_THAT(TakeLog(LogType::Error), Contains(HasSubstr(file + " cannot be read")));
+    remove(aside);
+  }
+
+  static void UseModels() {
+    for (const HutName hut : kHuts) HutModelsDictionary::GetBuildStatus(hut);
+    for (const ResourceName stock : kStocks) {
+      EXPECT_GE(ResourceControl::GetResourceNumber(stock), 0) << ObjectKeys::GetResString(stock);
+    }
+    for (const SettlementName name : redsSettlements) {
+      auto& neighbour = SettlementModelsDictionary::GetRedsSettlementModel(name);
+      if (!neighbour.CurrentMission()) neighbour.SetCurrentMission(neighbour.NextMission());
+      Use(neighbour.CurrentMission());
+    }
+    PlayerDataManager::UsersData();
+    TimeManager::LoadData();
+    EXPECT_GE(TimeManager::PassedTimeInSeconds(), 0);
+  }
+
+  static void Use(MissionModel* mission) {
+    if (!mission) return;
+    EXPECT_NE(mission->GoalText() + mission->GetBonusText(), "");
+    if (mission->IsCompleted()) mission->SetComplete();
+  }
+
+  Dice dice;
+  Mutator mutator{dice};
+  /// Stands for every server.
+  LocalServices::Handler server = [](const HttpRequest&) { return HttpReply{404}; };
+
+ private:
+  void FillPorts(Ports& ports) override {
+    FakeNative::Install(ports);
+    auto services = std::make_unique<LocalServices>();
+    services->Serve("", [this](const HttpRequest& request) { return server(request); });
+    ports.http = std::move(services);
+  }
+};
+
+TEST_F(DamagedReadersTest, Saves) {
+  LaunchSettlement();
+  UseModels();
+  SaveManager::Instance().BeginVisit();
+  Quit();
+  const std::string sound = ReadFile(profile.path() / "saveData.txt");
+  Feed("saves", 10'000, [&] {
+    const std::string damaged = mutator.Save(sound);
+    profile.Write("saveData.txt", damaged);
+    LaunchSettlement();
+    UseModels();
+    Quit();
+    ExpectReadOrKept("saveData.txt", damaged, Scrambled(damaged));
+  });
+}
+
+TEST_F(DamagedReadersTest, Preferences) {
+  RunHost();
+  Quit();
+  const std::string sound = ReadFile(profile.path() / "preferences.json");
+  Feed("preferences", 5'000, [&] {
+    const std::string damaged = dice.OneIn(2) ? mutator.Text(sound) : mutator.Values(sound, 2);
+    profile.Write("preferences.json", damaged);
+    RunHost();
+    EXPECT_EQ(Scenes::ActiveName(), "loading");
+    Quit();
+    ExpectReadOrKept("preferences.json", damaged, damaged);
+  });
+}
+
+TEST_F(DamagedReadersTest, Balance) {
+  Launch();
+  const std::string sound = Shipped("blx_configs.json");
+  Feed("balance", 10'000, [&] {
+    data.Write("blx_configs.json", mutator.Text(sound));
+    try {
+      GameBalanceParser::Parse();
+      for (const auto& start : *ResourceModel::defaultResourceNumberDic) EXPECT_GE(start.amount, 0);
+    } catch (const DataError& failure) {
+      EXPECT_THAT(failure.what(), testing::StartsWith("blx_configs.json: "));
+    }
+  });
+}
+
+TEST_F(DamagedReadersTest, Missions) {
+  const std::string sound = Shipped("reds_missions.json");
+  Feed("missions", 3'000, [&] {
+    data.Write("reds_missions.json", mutator.Text(sound));
+    LaunchSettlement();
+    for (const SettlementName name : redsSettlements) {
+      auto& neighbour = SettlementModelsDictionary::GetRedsSettlementModel(name);
+      for (int& done = neighbour.completedMissions = 0; done < 5; ++done) {
+        Use(neighbour.NextMission().get());
+      }
+    }
+    Quit();
+    remove(profile.path() / "saveData.txt");
+  });
+}
+
+TEST_F(DamagedReadersTest, ConfigurationAndLanguageFiles) {
+  Feed("configuration and language files", 6'000, [&] {
+    const std::string file = dice.Pick(kHostFiles);
+    SCOPED_TRACE(file);
+    data.Write(file, mutator.Text(Shipped(file)));
+    RunHost();
+    Quit();
+    remove(data.path() / file);
+    remove(profile.path() / "preferences.json");
+  });
+}
+
+TEST_F(DamagedReadersTest, RemoteConfiguration) {
+  const std::string sound = Shipped("default_storage_config.json");
+  Feed("remote configurations", 5'000, [&] {
+    int asked = 0;
+    server = [&](const HttpRequest&) {
+      ++asked;
+      return HttpReply{dice.OneIn(20) ? 500 : 200, mutator.Text(sound)};
+    };
+    RunHost();
+    EXPECT_EQ(Scenes::ActiveName(), "loading");
+    Quit();
+    EXPECT_GT(asked, 0);
+  });
+}
+
+TEST_F(DamagedReadersTest, Packages) {
+  const StringMap sound{{"Words/greeting.txt", "new"}, {"scenes.txt", "Scenes/loading\n"}};
+  data.Write("Words/greeting.txt", "shipped");
+  Feed("packages", 4'000, [&] {
+    StringMap files = sound;
+    if (dice.OneIn(2)) files.emplace_back(mutator.Bytes("Words/../a/b.txt"), "x");
+    const std::string package = dice.OneIn(4) ? Zip(files) : mutator.Bytes(Zip(files));
+    const std::string info = fmt::format(R"({{"size": 300, "version": 1, "checksum": {}}})",
+                                         dice.OneIn(2) ? Crc(package) : 0);
+    data.Write("AssetBundles/Linux/package", package);
+    data.Write("AssetBundles/Linux/info.json", dice.OneIn(3) ? mutator.Text(info) : info);
+    RunHost();
+    EXPECT_EQ(Scenes::ActiveName(), "loading");
+    EXPECT_TRUE(Resources::Text("Words/greeting"));
+    Quit();
+    remove_all(profile.path() / "packages");
+  });
+}
+
+TEST_F(DamagedReadersTest, Leaderboards) {
+  settings.leaderboardUrl = "https://board.invalid/";
+  server = [&](const HttpRequest& request) {
+    if (request.method == "GET") return HttpReply{200, mutator.Text(SampleBoard())};
+    EXPECT_THAT(request.url, testing::MatchesRegex("https://board.invalid/users/[^/.?#]+\\.json"));
+    return HttpReply{dice.OneIn(2) ? 200 : 400, mutator.Text(R"({"error": "refused"})")};
+  };
+  LaunchSettlement();
+  Object& object = AddObject();
+  auto& board = object.Add<PlayerDataManager>();
+  board.firebase = object.Add<Firebase>();
+  Feed("leaderboards", 26'500, [&] {
+    PlayerDataManager::m_ListProfiles->reset();
+    board.GetDataFromServer({}, {});
+    Step(3);
+    EXPECT_THAT(*PlayerDataManager::m_ListProfiles,
+                testing::Optional(Contains(PlayerDataManager::UsersData())));
+  });
+}
+
+}  // namespace
+}  // namespace yarl::Stress
