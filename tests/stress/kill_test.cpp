@@ -1,5 +1,5 @@
 #include <fcntl.h>
-#include <sys/inotify.h>
+#include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +16,8 @@ namespace yarl::Stress {
 namespace {
 
 constexpr std::array kFiles{"saveData.txt", "preferences.json", "leaderboard.json"};
+/// With a few to spare.
+constexpr int kCallsOfASave = 40;
 
 /// A copy of the running game saves over and over until it is killed. No frame is stepped, so the
 /// bytes of a save follow from its number, and this process can write them again to compare.
@@ -37,40 +39,48 @@ class KillTest : public StressTest {
   }
 
   /// Answers with the number of the last save that the copy finished.
-  int KillACopyThatSavesOnFrom(int number) {
+  static int KillACopyThatSavesOnFrom(int number, int systemCalls) {
     std::array<int, 2> pipe{};
     if (pipe2(pipe.data(), O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
-    const int watch = inotify_init1(IN_CLOEXEC);
-    inotify_add_watch(watch, profile.path().c_str(), IN_CREATE | IN_MODIFY | IN_MOVE | IN_DELETE);
     const pid_t copy = fork();
     if (copy < 0) throw std::runtime_error("no fork");
     close(pipe[copy == 0 ? 0 : 1]);
     if (copy == 0) SaveForEver(number, pipe[1]);
 
-    AwaitChanges(watch, 1 + dice.Roll(20));
+    LetRun(copy, systemCalls);
     kill(copy, SIGKILL);
-    int status = 0;
-    waitpid(copy, &status, 0);
+    const int status = Await(copy);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     while (read(pipe[0], &number, sizeof number) > 0) continue;
     close(pipe[0]);
-    close(watch);
     return number;
   }
 
  private:
   /// Or until nobody listens.
   [[noreturn]] static void SaveForEver(int number, int report) noexcept {
+    if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0 || raise(SIGSTOP) != 0)
+      _exit(EXIT_FAILURE);
     do {
       Save(++number);
     } while (write(report, &number, sizeof number) > 0);
     _exit(EXIT_FAILURE);
   }
 
-  /// A kill at a random time would seldom find a file open, so it follows a change of one.
-  static void AwaitChanges(int watch, std::size_t count) {
-    std::array<char, 4096> changes{};
-    while (count > 0 && read(watch, changes.data(), changes.size()) > 0) --count;
+  /// A kill at a random time would all but never fall between the opening of a file and its
+  /// writing, so the copy is stepped there. It stops as it enters a call and as it leaves it.
+  static void LetRun(pid_t copy, int systemCalls) {
+    for (int stops = 0;; ++stops) {
+      if (!WIFSTOPPED(Await(copy))) throw std::runtime_error("the copy cannot be traced");
+      if (stops == 2 * systemCalls) return;
+      ptrace(PTRACE_SYSCALL, copy, nullptr, nullptr);
+    }
+  }
+
+  static int Await(pid_t copy) {
+    int status = 0;
+    waitpid(copy, &status, 0);
+    return status;
   }
 };
 
@@ -78,9 +88,11 @@ TEST_F(KillTest, EveryFileLeftIsTheOldOrTheNewSave) {
   LaunchMidGame();
   int number = 0;
   int midWrite = 0;
+  const int kills = Amount(kCallsOfASave, 500);
+  int turn = Round() * kills;
   const std::size_t fileCount = FilesOf(number).size();
-  Repeat("kills", Amount(10, 500), [&] {
-    number = KillACopyThatSavesOnFrom(number);
+  Repeat("kills", kills, [&] {
+    number = KillACopyThatSavesOnFrom(number, ++turn % kCallsOfASave);
     const Files left = ReadFolder(profile.path());
     midWrite += left.size() > fileCount ? 1 : 0;
     const Files next = FilesOf(number + 1);
