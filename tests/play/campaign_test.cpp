@@ -1,6 +1,6 @@
 #include "engine/core/json.h"
 #include "play/play_test.h"
-#include "play/saved_game.h"
+#include "playtest/saved_game.h"
 
 namespace yarl {
 namespace {

@@ -2,7 +2,7 @@
 #include "engine/storage/files.h"
 #include "engine/ui/survey.h"
 #include "play/play_test.h"
-#include "play/saved_game.h"
+#include "playtest/saved_game.h"
 
 namespace yarl {
 namespace {

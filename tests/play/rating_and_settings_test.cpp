@@ -1,6 +1,6 @@
 #include "engine/core/json.h"
 #include "play/play_test.h"
-#include "play/saved_game.h"
+#include "playtest/saved_game.h"
 #include "screens/audio/xu_music.h"
 #include "screens/audio/xu_sound.h"
 #include "support/loopback_server.h"

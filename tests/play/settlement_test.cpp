@@ -5,7 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/survey.h"
 #include "play/play_test.h"
-#include "play/saved_game.h"
+#include "playtest/saved_game.h"
 
 namespace yarl {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/survey.h"
 #include "play/play_test.h"
-#include "play/saved_game.h"
+#include "playtest/saved_game.h"
 #include "playtest/monkey.h"
 #include "playtest/tutorial_arrow.h"
 

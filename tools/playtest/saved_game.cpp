@@ -1,4 +1,4 @@
-#include "play/saved_game.h"
+#include "playtest/saved_game.h"
 
 #include "engine/storage/stores.h"
 #include "settlement/balance/object_keys.h"
