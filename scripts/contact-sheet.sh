@@ -22,7 +22,7 @@ make_sheets() {
   "$SCREENSHOTS" "$folder" "$handset" "$stops"
   for group in "$folder"/*/; do
     montage -font Lato-Bold -pointsize 18 -fill white -background '#2b1d16' -label %t "$group"*.png \
-      -tile 2x3 -geometry '1000x640>+4+2' -depth 8 -quality 90 "${group%/}-%d.jpg"
+      -tile 2x3 -geometry '1280x>+4+2' -depth 8 -quality 90 "${group%/}-%d.jpg"
   done
   echo "$folder"
 }

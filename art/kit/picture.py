@@ -1,6 +1,8 @@
 """What every subject in art/pictures hands to the baker."""
 
-from dataclasses import dataclass, field
+from dataclasses import dataclass, field, replace
+
+from kit.palette import INK
 
 
 @dataclass(frozen=True)
@@ -30,3 +32,13 @@ class Picture:
         facts = {"size": (self.width, self.height)}
         optional = {"pivot": self.pivot, "border": self.border, "marks": self.marks}
         return facts | {key: value for key, value in optional.items() if value}
+
+
+def framed(picture):
+    """The picture with round corners and a line of ink about it."""
+    edge = f'<rect x="2" y="2" width="{picture.width - 4}" height="{picture.height - 4}" rx="14"'
+    body = (
+        f'<clipPath id="edge">{edge}/></clipPath><g clip-path="url(#edge)">{picture.body}</g>'
+        f'{edge} fill="none" stroke="{INK}" stroke-width="3"/>'
+    )
+    return replace(picture, body=body)

@@ -1,11 +1,10 @@
 """The feast of the union, under the northern lights."""
 
-import dataclasses
-
 from kit import figures, landmarks, nature, terrain, timber, vista
 from kit.figures import Look
 from kit.outlines import course, rectangle
-from kit.palette import BANNER, INK, PARCHMENT
+from kit.palette import BANNER, PARCHMENT
+from kit.picture import framed
 from kit.sketch import drawn
 from pictures import effects, yarl_hut
 
@@ -64,10 +63,4 @@ def feast(s):
 
 
 def pictures():
-    picture = drawn("finish/picture", feast, frame=(0, 0, WIDTH, HEIGHT))
-    edge = f'<rect x="2" y="2" width="{WIDTH - 4}" height="{HEIGHT - 4}" rx="14"'
-    body = (
-        f'<clipPath id="edge">{edge}/></clipPath><g clip-path="url(#edge)">{picture.body}</g>'
-        f'{edge} fill="none" stroke="{INK}" stroke-width="3"/>'
-    )
-    return [dataclasses.replace(picture, body=body)]
+    return [framed(drawn("finish/picture", feast, frame=(0, 0, WIDTH, HEIGHT)))]

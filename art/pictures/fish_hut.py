@@ -2,7 +2,9 @@
 
 from kit import houses, props, timber
 from kit.outlines import arc
+from kit.palette import FJORD
 from kit.sketch import stages
+from kit.terrain import SHALLOWS
 
 SEA_GREEN = "#2f8f92"
 FOAM = "#e6f6f4"
@@ -36,7 +38,15 @@ def catch(s):
             s.put(props.fish, (0, -30))
 
 
+def shallows(s, stage):
+    """Lost in the sea on the map, this keeps the boat afloat where a window shows the hut."""
+    with s.on_floor():
+        for colour in (SHALLOWS, SHALLOWS, FJORD):
+            s.haze(92 + 6 * stage, 100 + 4 * stage, 98, 50, colour, 0.9)
+
+
 def fish_hut(s, stage):
+    shallows(s, stage)
     s.put(houses.home, (-26, -42), houses.cottage(stage, shingles=SEA_GREEN), scale=0.95)
     if stage:
         s.put(props.rack, (96, -32), 62, 46, props.fish, 4, mirrored=True)

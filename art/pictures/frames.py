@@ -2,7 +2,7 @@
 
 from kit.flat import (
     SUNLIGHT, around, bead, blend, blurred, box, clipped, cord, crescent, define, disc, fill, glow,
-    inked, line, mirrored, polygon, put, ring, shadowed, solid, tag, turned,
+    inked, line, mirrored, oval, polygon, put, ring, shadowed, solid, tag, turned,
 )
 from kit.flat_props import CREAM, STEEL
 from kit.palette import BANNER, GOLD, INK, PARCHMENT, TIMBER, TIMBER_DARK, lit, shaded
@@ -181,6 +181,7 @@ def lights():
     rays = fade + tag("g", fill(beams, "#ffd968"), mask=reference)
     yield Picture("ui/rays", 400, 400, rays + glow(disc(200, 200, 100), SUNLIGHT, 0.8), density=1.5)
     yield Picture("ui/halo", 160, 160, glow(disc(80, 80, 80), "#ffd95e"), density=1)
+    yield Picture("ui/alarm_glow", 128, 256, glow(oval(128, 128, 128, 128), "#e0301c"), density=1)
 
 
 def portrait_frame():

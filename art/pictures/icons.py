@@ -12,6 +12,7 @@ from kit.picture import Picture
 BRIGHT_GOLD = "#f7cb4d"
 LIME = "#8fd653"
 RED = "#e0503a"
+SHOWN_LARGE = ("raven", "scroll", "spinner", "video")
 
 
 def folded_map():
@@ -176,4 +177,5 @@ def symbols():
 
 def pictures():
     for name, body in symbols().items():
-        yield Picture(f"icons/{name}", 64, 64, shadowed(body, drop=1))
+        density = 4 if name in SHOWN_LARGE else 2
+        yield Picture(f"icons/{name}", 64, 64, shadowed(body, drop=1), density)

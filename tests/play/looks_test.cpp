@@ -8,6 +8,10 @@
 #include "tour/tour.h"
 
 namespace yarl {
+namespace Tour {
+void PrintTo(const Handset& handset, std::ostream* out) { *out << handset.Name(); }
+}  // namespace Tour
+
 namespace {
 
 /// Rounding, in pixels.
@@ -29,8 +33,9 @@ class Critic {
     for (const ScreenItem& item : game.Screen()) {
       if (IsIn(item, "/message/line/")) continue;  // Amounts that swell from nothing and drift off.
       if (item.tappable) JudgeTarget(item);
-      if (item.text.empty() || item.covered) continue;
+      if (item.text.empty()) continue;
       JudgeText(item);
+      if (item.covered) continue;
       for (const ScreenItem& other : texts) Forbid(Collide(item, other), item, "on " + other.path);
       texts.push_back(item);
     }

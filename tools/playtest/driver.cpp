@@ -11,6 +11,7 @@
 #include "engine/core/numbers.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/survey.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_launch.h"
 #include "playtest/game_state.h"
@@ -206,6 +207,7 @@ int Driver::Follow(std::optional<int> taps) {
 
 void Driver::Shot(const fs::path& file) {
   RequireRunning();
+  Survey();  // Earlier frames would have laid things out, had they been drawn.
   application_->Draw();
   display_->SavePng(file);
 }

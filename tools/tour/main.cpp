@@ -31,7 +31,9 @@ void TakePictures(const Tour::Handset& handset, const fs::path& folder, const st
     create_directories(group);
     game.Shot(group / fmt::format("{:03}-{}.png", number, stop));
   };
-  Tour::Walk(handset, folder / ".profiles", shoot);
+  const fs::path profiles = folder / ".profiles";
+  Tour::Walk(handset, profiles, shoot);
+  remove_all(profiles);
 }
 
 int Run(const std::vector<std::string>& arguments) {

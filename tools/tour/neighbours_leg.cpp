@@ -69,7 +69,7 @@ void ShowUnions(Guide& guide) {
   }
   guide.Stop("finals-finish", 1.5f);
   guide.Close("FinishPanel");
-  guide.Stop("region-united");
+  guide.Stop("region-united", 1.5f);
   guide.Visit("region-ally", "region/Saqterin", "DiplomacyPanel");
 }
 

@@ -52,7 +52,7 @@ void ShowTutorial(Guide& guide) {
   guide.TakeNewProfile();
   game.Launch();
   game.WaitUntil([title = TitleScene().name] { return Scenes::ActiveName() == title; }, 30);
-  guide.Stop("tutorial-loading", 0.1f);
+  guide.Stop("tutorial-loading", 0.05f);
   game.WaitForGame();
   for (int press = 1; game.WaitUntil(ArrowTarget, 5); ++press) {
     guide.Stop(fmt::format("tutorial-press{}", press), 1.1f);

@@ -42,5 +42,7 @@ inline constexpr Type kLabel{"bold", 22, kInk};
 inline constexpr Type kNumber{"bold", 24, {}};
 /// For any ground.
 inline constexpr Type kFloating{"bold", 24, {}, 2};
+/// The name under a sign or a round button.
+inline constexpr Type kTag{"bold", 19, kParchment, 3};
 
 }  // namespace yarl::theme

@@ -1,7 +1,9 @@
 #include "scenes/settlement/hud.h"
 
+#include "engine/motion/ambient.h"
 #include "engine/motion/tween.h"
 #include "scenes/kit/kit.h"
+#include "scenes/kit/motion.h"
 #include "scenes/settlement/layers.h"
 #include "scenes/settlement/markers.h"
 #include "screens/audio/xu_sound.h"
@@ -69,36 +71,56 @@ Indicator& AddBadge(Object& button) {
   return indicator;
 }
 
-void AddWindowButton(Object& parent, const std::string& name, ButtonForPopup::POPUPS window,
-                     const Transform& place) {
-  RoundButton(parent, name, "icons/" + name, place)
-      .object()
-      .Add<ButtonForPopup>()
-      .targetOpenPopups = window;
+Object& AddWindowButton(Object& parent, const std::string& name, ButtonForPopup::POPUPS window,
+                        const Transform& place) {
+  Object& button = RoundButton(parent, name, "icons/" + name, place).object();
+  button.Add<ButtonForPopup>().targetOpenPopups = window;
+  return button;
+}
+
+void AddTag(Object& button, const std::string& key) {
+  Caption(button, key, theme::kTag, At(kBottom, {0, 4}, {112, 26}));
 }
 
 Object& AddCorners(Object& hud) {
   using enum ButtonForPopup::POPUPS;
   Object& corners = Box(hud, "corners");
   Object& map =
-      RoundButton(corners, "map", "icons/map", At(kBottomLeft, {58, 56}, {96, 96})).object();
+      RoundButton(corners, "map", "icons/map", At(kBottomLeft, {60, 62}, {96, 96})).object();
   map.Add<MapButton>();
+  AddTag(map, "neighbours");
   AddMissionMarkers(corners, AddBadge(map));
-  AddWindowButton(corners, "market", MarketPanel, At(kBottomRight, {-58, 56}, {96, 96}));
-  AddWindowButton(corners, "rating", RatingPanel, At(kBottomRight, {-152, 46}, {76, 76}));
+  AddTag(AddWindowButton(corners, "market", MarketPanel, At(kBottomRight, {-60, 62}, {96, 96})),
+         "market");
+  AddTag(AddWindowButton(corners, "rating", RatingPanel, At(kBottomRight, {-156, 52}, {76, 76})),
+         "ratingScore");
   AddWindowButton(corners, "settings", SettingsPanel, At(kTopRight, {-42, -40}, {68, 68}));
   return corners;
+}
+
+/// A throbbing red light along the screen's east edge, as bright as the banner is large.
+void AddAlarmGlow(Object& hud, const Object& banner) {
+  Transform edge = Inside();
+  edge.anchorMin = {0.74f, -0.25f};
+  edge.anchorMax = {1, 1.25f};
+  Image& glow = kit::Picture(hud, "ui/alarm_glow", edge);
+  glow.fit = Image::Fit::stretch;
+  glow.object().SetSiblingIndex(0);
+  glow.object().Add<Ambient>([&glow, &banner](double seconds) {
+    glow.colour.a = banner.transform.scale.x * (0.42f + 0.12f * Swing(Cycle(seconds, 1.2f)));
+  });
 }
 
 /// The horn, and a banner that points east for as long as the fight lasts. The gate may well be
 /// out of view.
 void AddAlarm(Object& hud) {
   Object& banner =
-      Panel(hud, "alarm", "ui/ribbon", At(kBottomRight, {-385, 42}, {350, 60})).object();
+      Panel(hud, "alarm", "ui/ribbon", At(kBottomRight, {-390, 46}, {350, 60})).object();
   Caption(banner, "attackTitle", theme::kTitle, Inside({84, 0, 84, 10}));
   kit::Picture(banner, "icons/sword", At(kLeft, {64, 5}, {38, 38}));
   kit::Picture(banner, "icons/arrow_right", At(kRight, {-64, 5}, {38, 38}));
   banner.transform.scale = Vec2(0);
+  AddAlarmGlow(hud, banner);
   const auto sound = [&banner](bool attack) {
     if (attack) XUSound::Play("attack");
     Tween::Scale(banner, Vec2(attack ? 1 : 0), 0.35f).With(attack ? Ease::outBack : Ease::outCubic);

@@ -16,7 +16,9 @@ constexpr float kLingerSeconds = 3;
 void AddGoal(MissionControl& mission, Object& marker) {
   Transform above = At(kTopLeft, {-24, 18});
   above.pivot = kBottomLeft;
-  Object& goal = Panel(marker, "goal", "ui/bubble", above).object();
+  Image& bubble = Panel(marker, "goal", "ui/bubble", above);
+  bubble.catchesTouches = true;
+  Object& goal = bubble.object();
   auto& lines = goal.Add<LayoutGroup>();
   lines.direction = LayoutGroup::Direction::column;
   lines.spacing = 4;

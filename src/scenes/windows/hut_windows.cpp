@@ -17,8 +17,6 @@ using Align = TextStyle::Align;
 constexpr float kHutWindowWidth = 680;
 constexpr float kCardWidth = 600;
 constexpr float kCardHeight = 158;
-/// Turns parchment into meadow.
-constexpr Colour kLawnTint{0.66f, 0.88f, 0.56f};
 
 /// The two buttons share one place, since only one shows at a time.
 void AddButtons(HutPurchaseView& view, Object& parent, const std::string& key,
@@ -31,11 +29,12 @@ void AddButtons(HutPurchaseView& view, Object& parent, const std::string& key,
   reward.SetActive(false);
 }
 
-void AddPrice(HutPurchaseControl& block, Object& parent, const Transform& place) {
+void AddPrice(HutPurchaseControl& block, Object& parent, const Transform& place,
+              const CounterLook& look) {
   Object& pill = Panel(parent, "price", "ui/pill", place).object();
   auto& row = pill.Add<LayoutGroup>();
-  row.spacing = 8;
-  block.resourceCounters = AddCounters(row, 28, LayoutGroup::Direction::row);
+  row.spacing = 0.6f * static_cast<float>(look.textSize);
+  block.resourceCounters = AddCounters(row, look);
 }
 
 Object& MakeBuildWindow(Object& canvas) {
@@ -47,11 +46,11 @@ Object& MakeBuildWindow(Object& canvas) {
   view.nameText = window.title;
   view.errorMessage = Refusal(window.frame);
 
-  Object& site = Box(window.body, "site", Hanging(4, {400, 250}));
-  AddRays(site, 320);
-  view.hutPicture = kit::Picture(site, "world/plot", Inside());
-  view.descriptionText = Label(window.body, "description", theme::kBody, Hanging(260, {440, 64}));
-  AddPrice(block, window.body, Hanging(334, {440, 50}));
+  Object& site = kit::Picture(window.body, "glades/build", Hanging(2, {460, 250})).object();
+  view.hutPicture = kit::Picture(site, "world/plot", Inside({60, 14, 60, 12}));
+  view.descriptionText =
+      Label(window.body, "description", theme::kBody.Sized(24), Hanging(258, {460, 68}));
+  AddPrice(block, window.body, Hanging(332, {460, 56}), {38, 26});
   AddButtons(view, window.body, "build", Footer(260));
 
   window.control.buildPurchaseControl = block;
@@ -60,12 +59,9 @@ Object& MakeBuildWindow(Object& canvas) {
 }
 
 /// The hut as the upgrade will leave it, with the present level and word of a new look.
-void AddPreview(HutUpgradePurchaseView& view, const Transform& place) {
-  Image& lawn = Panel(view.object(), "stand", "ui/panel_light", place);
-  lawn.colour = kLawnTint;
-  Object& stand = lawn.object();
-  kit::Picture(stand, "ui/halo", Inside()).colour.a = 0.6f;
-  view.previewParent = Box(stand, "preview", Inside({8, 8, 8, 8}));
+void AddPreview(HutUpgradePurchaseView& view, std::string_view glade, const Transform& place) {
+  Object& stand = kit::Picture(view.object(), glade, place).object();
+  view.previewParent = Box(stand, "preview", Inside({7, 12, 5, 8}));
 
   Object& disc = kit::Picture(stand, "ui/round_button", At(kTopLeft, {18, -18}, {48, 48})).object();
   view.newLevelText = Label(disc, "level", theme::kFloating.Sized(22), Inside({6, 0, 6, 2}));
@@ -79,7 +75,7 @@ void AddPreview(HutUpgradePurchaseView& view, const Transform& place) {
 /// What the upgrade brings, its button, and beneath them its price.
 HutUpgradePurchaseControl& AddTerms(HutUpgradePurchaseView& view, const Transform& place) {
   Object& terms = Box(view.object(), "terms", place);
-  view.resourceIcon = {kit::Picture(terms, "icons/shield", At(kTopLeft, {17, -20}, {32, 32}))};
+  view.resourceIcon = {kit::Picture(terms, "icons/upgrade", At(kTopLeft, {17, -20}, {32, 32}))};
   const float width = place.sizeDelta.x - 176;
   const auto line = [&](const char* name, const theme::Type& type, float indent, float y) -> Text& {
     Text& text =
@@ -93,7 +89,7 @@ HutUpgradePurchaseControl& AddTerms(HutUpgradePurchaseView& view, const Transfor
   AddButtons(view, terms, "buyUpgrade", At(kTopRight, {-85, -38}, {170, theme::kButtonHeight}));
 
   auto& block = view.object().Add<HutUpgradePurchaseControl>();
-  AddPrice(block, terms, At(kBottom, {0, 25}, {place.sizeDelta.x, 48}));
+  AddPrice(block, terms, At(kBottom, {0, 25}, {place.sizeDelta.x, 48}), {32, 21});
   return block;
 }
 
@@ -109,14 +105,14 @@ HutUpgradePurchaseView& AddCard(Object& parent, const std::string& name, float h
 
 HutUpgradePurchaseControl& AddUpgrade(Object& parent, const std::string& name, Object& frame) {
   auto& view = AddCard(parent, name, kCardHeight, frame);
-  AddPreview(view, At(kLeft, {80, 0}, {140, 138}));
+  AddPreview(view, "glades/small", At(kLeft, {80, 0}, {140, 138}));
   return AddTerms(view, At(kRight, {-226, 0}, {428, 134}));
 }
 
 /// A defence has one line of upgrades, which gets the whole window.
 HutUpgradePurchaseControl& AddSoleUpgrade(Object& parent, Object& frame) {
   auto& view = AddCard(parent, "security", 420, frame);
-  AddPreview(view, Hanging(12, {576, 252}));
+  AddPreview(view, "glades/wide", Hanging(12, {576, 252}));
   return AddTerms(view, At(kBottom, {0, 79}, {560, 134}));
 }
 
@@ -143,6 +139,10 @@ void AddStore(InfoPopupView& view, Object& parent) {
 
   view.pickupPrompt = Plank(store, "prompt", Paint::wood, At(kRight, {-97, 0}, {170, 60}));
   Caption(*view.pickupPrompt, "collect", theme::kButtonLabel, OnPlank());
+  Text& settlers = Caption(store, "settlersAndRoom", theme::kHeading.Sized(22).In(theme::kTimber),
+                           At(kRight, {-150, 2}, {256, 36}));
+  settlers.style.horizontal = Align::end;
+  view.settlersCaption = settlers.object();
 }
 
 InviteSettlersButton& AddInvitation(Object& parent, Object& frame) {

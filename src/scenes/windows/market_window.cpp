@@ -1,6 +1,7 @@
 #include "scenes/windows/parts.h"
 #include "scenes/windows/window_templates.h"
 #include "screens/audio/xu_sound.h"
+#include "screens/localisation/ui_localize.h"
 #include "screens/windows/market/market_popup.h"
 #include "settlement/balance/object_keys.h"
 #include "settlement/economy/stock/resource_counters.h"
@@ -10,12 +11,14 @@ namespace {
 
 using namespace kit;
 using enum ResourceName;
+using LocalizeSpace::UILocalize;
 
-constexpr float kWidth = 660;
+constexpr float kWidth = 780;
+constexpr Vec2 kTile{124, 108};
 
 ResourceToggle& AddTile(Object& shelf, ResourceName resource) {
-  Object& tile =
-      Panel(shelf, ObjectKeys::GetResString(resource), "ui/tile", Sized({104, 98})).object();
+  const std::string key = ObjectKeys::GetResString(resource);
+  Object& tile = Panel(shelf, key, "ui/tile", Sized(kTile)).object();
   auto& toggle = tile.Add<Toggle>();
   toggle.group = shelf.Get<ToggleGroup>();
   toggle.checkMark = Panel(tile, "chosen", "ui/tile_selected", Inside()).object();
@@ -24,8 +27,12 @@ ResourceToggle& AddTile(Object& shelf, ResourceName resource) {
   auto& counter = tile.Add<ResourceToggle>();
   counter.resourceName = resource;
   counter.resourceToggle = toggle;
-  counter.resourceIcon = kit::Picture(tile, "resourceIcons/wood", Hanging(10, {50, 50}));
-  counter.resourceNumber = Label(tile, "stock", theme::kLabel, Hanging(59, {84, 28}));
+  counter.resourceIcon = kit::Picture(tile, "resourceIcons/wood", Hanging(31, {44, 44}));
+  Caption(tile, key, theme::kLabel.Sized(18).In(theme::kTimber), Hanging(9, {kTile.x - 14, 22}))
+      .object()
+      .Get<UILocalize>()
+      .Capitalize = UILocalize::Capitalization::ToSentenceCase;
+  counter.resourceNumber = Label(tile, "stock", theme::kLabel, Hanging(72, {84, 28}));
   return counter;
 }
 
@@ -33,7 +40,7 @@ ResourceToggle& AddTile(Object& shelf, ResourceName resource) {
 std::vector<Ref<ResourceToggle>> AddShelf(Object& body, const std::string& key, float depth,
                                           std::initializer_list<ResourceName> goods) {
   Caption(body, key, theme::kHeading.Sized(24), Hanging(depth, {kWidth, 32}));
-  Object& shelf = Row(body, key, 7, Hanging(depth + 32, {kWidth, 98})).object();
+  Object& shelf = Row(body, key, 7, Hanging(depth + 32, {kWidth, kTile.y})).object();
   shelf.Add<ToggleGroup>();
   std::vector<Ref<ResourceToggle>> tiles;
   for (const ResourceName resource : goods) tiles.emplace_back(AddTile(shelf, resource));
@@ -55,15 +62,15 @@ Object& MakeMarketWindow(Object& canvas) {
   market.ourResourceToggles =
       AddShelf(window.body, "marketGive", -4, {wood, stone, fish, meat, leather, iron});
   market.nativeResourceToggles =
-      AddShelf(window.body, "marketGet", 132, {trinkets, berries, dishes, fat, herbs});
+      AddShelf(window.body, "marketGet", 140, {trinkets, berries, dishes, fat, herbs});
   Caption(window.body, "marketHint", theme::kBody.Sized(18).In(theme::kTimber),
-          Hanging(266, {kWidth, 28}));
+          Hanging(283, {kWidth, 28}));
 
-  Object& deal = Panel(window.body, "deal", "ui/panel_light", Hanging(304, {kWidth, 142})).object();
+  Object& deal = Panel(window.body, "deal", "ui/panel_light", Hanging(316, {kWidth, 134})).object();
   market.ourResourceCounter = AddShare(deal, "given", -140);
   kit::Picture(deal, "icons/arrow_right", At(kTop, {0, -38}, {48, 48}));
   market.nativeResourceCounter = AddShare(deal, "received", 140);
-  window.view.exchangeSlider = KnobSlider(deal, "amount", Hanging(72, {kWidth - 60, 60}));
+  window.view.exchangeSlider = KnobSlider(deal, "amount", Hanging(68, {kWidth - 60, 60}));
   window.view.exchangeSlider->wholeNumbers = true;
 
   window.view.exchangeButton =

@@ -6,11 +6,10 @@
 namespace yarl::kit {
 namespace {
 
-ResourceCounterControl& AddCounter(Object& parent, ResourceName resource, float iconSize,
-                                   LayoutGroup::Direction direction) {
+ResourceCounterControl& AddCounter(Object& parent, ResourceName resource, const CounterLook& look) {
   const std::string key = ObjectKeys::GetResString(resource);
   LayoutGroup& pair = Row(parent, key + "Counter", 3, {});
-  pair.direction = direction;
+  pair.direction = look.direction;
   Object& object = pair.object();
   object.Add<ContentFitter>();
   object.SetActive(false);
@@ -18,8 +17,8 @@ ResourceCounterControl& AddCounter(Object& parent, ResourceName resource, float 
   auto& counter = object.Add<ResourceCounterControl>();
   counter.resName = resource;
   counter.alertColor = theme::kAlarm;
-  counter.resourceIcon = Picture(object, "resourceIcons/" + key, Sized(Vec2(iconSize)));
-  counter.numberText = Label(object, "number", theme::kNumber.Sized(21), {});
+  counter.resourceIcon = Picture(object, "resourceIcons/" + key, Sized(Vec2(look.iconSize)));
+  counter.numberText = Label(object, "number", theme::kNumber.Sized(look.textSize), {});
   counter.numberText->style.minSize = 0;
   counter.numberText->object().Add<ContentFitter>();
   return counter;
@@ -59,12 +58,11 @@ Text& Refusal(Object& frame) {
                  Sized({520, 44}));
 }
 
-std::vector<Ref<ResourceCounterControl>> AddCounters(LayoutGroup& group, float iconSize,
-                                                     LayoutGroup::Direction direction) {
+std::vector<Ref<ResourceCounterControl>> AddCounters(LayoutGroup& group, const CounterLook& look) {
   std::vector<Ref<ResourceCounterControl>> counters;
   for (const ResourceName resource : kStocks) {
     if (resource == ResourceName::place) continue;
-    counters.emplace_back(AddCounter(group.object(), resource, iconSize, direction));
+    counters.emplace_back(AddCounter(group.object(), resource, look));
   }
   return counters;
 }

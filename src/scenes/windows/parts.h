@@ -50,9 +50,13 @@ Text& WithIcons(Text& text);
 /// The word that a press was refused, transparent until it sinks from under the frame.
 Text& Refusal(Object& frame);
 
+struct CounterLook {
+  float iconSize;
+  int textSize;
+  /// From the icon to the number.
+  LayoutGroup::Direction direction = LayoutGroup::Direction::row;
+};
 /// Fills a layout group with a counter for each resource, of which only those with an amount show.
-/// `direction` leads from a counter's icon to its number.
-std::vector<Ref<ResourceCounterControl>> AddCounters(LayoutGroup& group, float iconSize,
-                                                     LayoutGroup::Direction direction);
+std::vector<Ref<ResourceCounterControl>> AddCounters(LayoutGroup& group, const CounterLook& look);
 
 }  // namespace yarl::kit

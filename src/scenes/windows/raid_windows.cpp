@@ -26,10 +26,10 @@ Button& AddAnswer(Object& face, const char* name, const char* key, Paint paint, 
 
 /// The dark strip for what the raid has brought or cost.
 LayoutGroup& AddTally(Object& frame) {
-  Object& tally = DarkCard(frame, "tally", Hanging(360, {0, 94}));
+  Object& tally = DarkCard(frame, "tally", Hanging(354, {0, 102}));
   auto& row = tally.Add<LayoutGroup>();
-  row.spacing = 16;
-  row.padding = {22, 0, 22, 0};
+  row.spacing = 14;
+  row.padding = {18, 0, 18, 0};
   auto& fitter = tally.Add<ContentFitter>();
   fitter.height = false;
   fitter.minSize = {240, 0};
@@ -37,7 +37,7 @@ LayoutGroup& AddTally(Object& frame) {
 }
 
 auto AddAmounts(Object& frame) {
-  return AddCounters(AddTally(frame), 46, LayoutGroup::Direction::column);
+  return AddCounters(AddTally(frame), {50, 24, LayoutGroup::Direction::column});
 }
 
 Object& MakeVictoryWindow(Object& canvas) {

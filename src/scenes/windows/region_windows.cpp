@@ -41,18 +41,19 @@ void AddLeader(DiplomacyPopupView& view, Object& leader) {
 }
 
 void AddSpeech(DiplomacyPopupView& view, Object& talk) {
-  Object& bubble = Panel(talk, "speech", "ui/bubble", Sized({kTalkWidth, 268})).object();
-  kit::Picture(bubble, "ui/bubble_tail", At(kLeft, {-3, -20})).object().transform.rotation = -90;
-  view.descriptionText = Label(bubble, "words", theme::kBody.Sized(27), Inside({26, 16, 24, 20}));
+  Object& bubble = Panel(talk, "speech", "ui/bubble", Sized({kTalkWidth, 264})).object();
+  kit::Picture(bubble, "ui/bubble_tail", At(kTopLeft, {-3, -120})).object().transform.rotation =
+      -90;
+  view.descriptionText = Label(bubble, "words", theme::kBody.Sized(28), Inside({26, 16, 24, 20}));
   view.descriptionText->style.horizontal = TextStyle::Align::start;
 }
 
 void AddGoal(DiplomacyPopupView& view, Object& talk) {
   Object& card = DarkCard(talk, "goal", Sized({kTalkWidth, 0}));
-  card.Add<LayoutGroup>().padding = {0, 14, 0, 14};
+  card.Add<LayoutGroup>().padding = {0, 16, 0, 16};
   card.Add<ContentFitter>().width = false;
   view.goalBack = card;
-  view.goalText = WithIcons(Label(card, "line", theme::kNumber.Sized(26).In(theme::kParchment),
+  view.goalText = WithIcons(Label(card, "line", theme::kNumber.Sized(28).In(theme::kParchment),
                                   Sized({kTalkWidth - 32, 0})));
   view.goalText->object().Add<ContentFitter>().width = false;
 }
@@ -72,10 +73,9 @@ Object& MakeDiplomacyWindow(Object& canvas) {
   window.view.leaderText = window.title;
   AddLeader(window.view,
             Box(window.body, "leader", At(kLeft, {kLeaderWidth / 2 + 4, 0}, {kLeaderWidth, 454})));
-  LayoutGroup& column =
-      Column(window.body, "talk", 12, At(kRight, {-kTalkWidth / 2 - 4, 0}, {kTalkWidth, 450}));
-  column.alignment = kTop;
-  Object& talk = column.object();
+  Object& talk =
+      Column(window.body, "talk", 12, At(kRight, {-kTalkWidth / 2 - 4, 0}, {kTalkWidth, 450}))
+          .object();
   AddSpeech(window.view, talk);
   AddGoal(window.view, talk);
   AddAnswers(window.view, talk);

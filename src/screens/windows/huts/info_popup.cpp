@@ -51,6 +51,7 @@ void InfoPopupView::ShowStorage(ResourceName resource, bool pressable) const {
   pickupResourcesButton->object().SetActive(true);
   pickupResourcesButton->SetEnabled(pressable);
   if (pickupPrompt) pickupPrompt->SetActive(pressable);
+  if (settlersCaption) settlersCaption->SetActive(!pressable);
 }
 
 void InfoPopupView::HideStorage() const { pickupResourcesButton->object().SetActive(false); }

@@ -35,6 +35,8 @@ class InfoPopupView : public PopupView {
   Ref<Text> fullStorageText;
   /// Shows while the block can be pressed. May be left unset.
   Ref<Object> pickupPrompt;
+  /// Shows while it cannot, and then counts the chief's people. May be left unset.
+  Ref<Object> settlersCaption;
   Colour fullStorageColor = Colour::Hex(0xff4500);
   Colour notFullStorageColor;
 
