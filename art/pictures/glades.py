@@ -27,8 +27,11 @@ def meadow(s, width, height, horizon):
     grass = (width * 0.6, (height - horizon) * 0.42, width / 2, (height + horizon) / 2 + 6)
     for colour in ("#54863c", "#cfe083"):
         terrain.tufts(s, scatter(s.rng, width // 9, *grass), colour, 0.6)
-    yard = (width / 2, height * 0.7, min(width * 0.42, 150), height * 0.22)
+    yard = (width / 2, height * 0.66, min(width * 0.44, 156), height * 0.28)
     terrain.trodden(s, [blob(s.rng, *yard, 20)])
+    worn = (yard[2] * 0.8, yard[3] * 0.8, *yard[:2])
+    for colour in ("#e9d3a0", "#b8945c"):
+        terrain.dabs(s, scatter(s.rng, width // 14, *worn), colour, 0.4)
 
 
 def wings(s, width, height, horizon):
@@ -37,14 +40,15 @@ def wings(s, width, height, horizon):
         with s.on_floor():
             bed = scatter(s.rng, 9, 30, 12, edge + side * 74, height - 26)
             terrain.flowers(s, bed, s.rng.choice(BLOSSOMS))
-        s.put(nature.pine, (edge + side * 52, horizon + 26), scale=0.62)
-        s.put(nature.pine if side > 0 else nature.birch, (edge + side * 18, horizon + 62), scale=0.9)
+        s.put(nature.pine, (edge + side * 52, horizon + 36), scale=0.62)
+        tree = nature.pine if side > 0 else nature.birch
+        s.put(tree, (edge + side * 18, horizon + 78), scale=0.9)
     s.put(nature.rock, (34, height - 44), 11)
     s.put(nature.bush, (width - 30, height - 40), "#62a046", "#d9402a")
 
 
 def glade(s, width, height):
-    horizon = height * 0.34
+    horizon = height * 0.27
     with s.on_floor():
         s.wash(rectangle(0, 0, width, height), SKY[2])
         distance(s, width, horizon)

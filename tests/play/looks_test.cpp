@@ -21,6 +21,8 @@ bool IsIn(const ScreenItem& item, std::string_view name) {
   return item.path.find(name) != std::string::npos;
 }
 
+bool IsOnMap(const ScreenItem& item) { return item.path.starts_with("settlement/"); }
+
 /// What is wrong with the screen at each stop of the tour.
 class Critic {
  public:
@@ -49,8 +51,8 @@ class Critic {
 
   /// The map runs on beyond the screen, and takes its signs along.
   bool IsOffScreen(const ScreenItem& item) const {
-    return !IsIn(item, "settlement/") && !(screen_.Contains(item.rect.origin + kSlack) &&
-                                           screen_.Contains(item.rect.Max() - kSlack));
+    return !IsOnMap(item) && !(screen_.Contains(item.rect.origin + kSlack) &&
+                               screen_.Contains(item.rect.Max() - kSlack));
   }
 
   void JudgeTarget(const ScreenItem& item) {
@@ -68,8 +70,11 @@ class Critic {
     Forbid(item.text.find("Number") != std::string::npos, item, "holds a placeholder");
   }
 
-  /// A line's box is taller than its letters, so boxes may graze each other.
-  static bool Collide(const ScreenItem& a, const ScreenItem& b) {
+  /// A line's box is taller than its letters, so boxes may graze each other. In a close view, the
+  /// map's signs may pass under the panels.
+  bool Collide(const ScreenItem& a, const ScreenItem& b) const {
+    const bool closeView = stop_.starts_with("tutorial") || stop_.ends_with("closest");
+    if (closeView && IsOnMap(a) != IsOnMap(b)) return false;
     const auto shared = Overlap(a.rect, b.rect);
     const float leading = 0.2f * std::max(a.textSize, b.textSize) * ReferenceScale();
     return shared && shared->size.x > kSlack && shared->size.y > leading;

@@ -4,8 +4,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/survey.h"
 #include "play/play_test.h"
-#include "playtest/saved_game.h"
 #include "playtest/monkey.h"
+#include "playtest/saved_game.h"
 #include "playtest/tutorial_arrow.h"
 
 namespace yarl {

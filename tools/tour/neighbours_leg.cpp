@@ -51,7 +51,10 @@ void ShowFirstVisits(Guide& guide) {
   guide.game.Tap("hud/map");
   guide.Stop("region-new", 1.5f);
   guide.Visit("region-greeting", "region/Oskirra", "DiplomacyPanel");
+  guide.Close("region");
   MeetMission(SettlementName::Oskirra, 1);
+  guide.Stop("goals-met");
+  guide.game.Tap("hud/map");
   CallOn(guide, SettlementName::Oskirra);
   guide.Stop("region-thanks", 1.2f);
   guide.Close("DiplomacyPanel");

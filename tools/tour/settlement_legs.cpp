@@ -82,6 +82,9 @@ void ShowGrowth(Guide& guide) {
   Driver& game = guide.game;
   guide.Begin(SavedGame::Settled(1, 87));
   guide.Stop("settlement-young", 5);
+  guide.Begin({.huts = {{"woodHut", 4}, {"yarlHut", 2}}, .stock = {{"population", 999}}});
+  guide.Visit("huts-new-look", "woodHut/info", "InfoPanel");
+  guide.Visit("huts-full-hall", "yarlHut/info", "InfoPanel");
   guide.Begin(MidGame());
   guide.Stop("settlement-grown", 5);
   VisitEveryHut(guide, "huts", "info", "InfoPanel");

@@ -101,13 +101,13 @@ Object& AddCorners(Object& hud) {
 /// A throbbing red light along the screen's east edge, as bright as the banner is large.
 void AddAlarmGlow(Object& hud, const Object& banner) {
   Transform edge = Inside();
-  edge.anchorMin = {0.74f, -0.25f};
-  edge.anchorMax = {1, 1.25f};
+  edge.anchorMin = {0.93f, -0.5f};
+  edge.anchorMax = {1, 1.5f};
   Image& glow = kit::Picture(hud, "ui/alarm_glow", edge);
   glow.fit = Image::Fit::stretch;
   glow.object().SetSiblingIndex(0);
   glow.object().Add<Ambient>([&glow, &banner](double seconds) {
-    glow.colour.a = banner.transform.scale.x * (0.42f + 0.12f * Swing(Cycle(seconds, 1.2f)));
+    glow.colour.a = banner.transform.scale.x * (0.6f + 0.2f * Swing(Cycle(seconds, 1.2f)));
   });
 }
 

@@ -33,7 +33,7 @@ void AddPrice(HutPurchaseControl& block, Object& parent, const Transform& place,
               const CounterLook& look) {
   Object& pill = Panel(parent, "price", "ui/pill", place).object();
   auto& row = pill.Add<LayoutGroup>();
-  row.spacing = 0.6f * static_cast<float>(look.textSize);
+  row.spacing = 0.5f * static_cast<float>(look.textSize);
   block.resourceCounters = AddCounters(row, look);
 }
 
@@ -89,7 +89,7 @@ HutUpgradePurchaseControl& AddTerms(HutUpgradePurchaseView& view, const Transfor
   AddButtons(view, terms, "buyUpgrade", At(kTopRight, {-85, -38}, {170, theme::kButtonHeight}));
 
   auto& block = view.object().Add<HutUpgradePurchaseControl>();
-  AddPrice(block, terms, At(kBottom, {0, 25}, {place.sizeDelta.x, 48}), {32, 21});
+  AddPrice(block, terms, At(kBottom, {0, 25}, {place.sizeDelta.x, 48}), {30, 21});
   return block;
 }
 
