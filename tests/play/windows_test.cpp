@@ -18,7 +18,8 @@ TEST_F(WindowsPlay, AHutsStoreIsCollectedFromItsWindowButTheHallsPeopleAreNot) {
   game.Tap("yarlHut/info");
   game.Wait(0.5f);
   EXPECT_FALSE(game.CanTap("InfoPanel/pickUp"));
-  EXPECT_THAT(Texts("InfoPanel/frame/body/blocks/pickUp"), testing::SizeIs(1));
+  EXPECT_THAT(Texts("InfoPanel/frame/body/blocks/pickUp"),
+              testing::ElementsAre(testing::HasSubstr(" / "), "Settlers / room"));
 }
 
 }  // namespace
