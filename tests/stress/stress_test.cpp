@@ -7,7 +7,7 @@
 
 #include "engine/core/json.h"
 #include "engine/ui/canvas.h"
-#include "play/saved_game.h"
+#include "playtest/saved_game.h"
 #include "playtest/tutorial_arrow.h"
 #include "screens/flow/map_manager.h"
 #include "screens/windows/popup.h"
