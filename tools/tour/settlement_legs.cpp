@@ -7,6 +7,7 @@
 #include "screens/windows/raids/attack_popup.h"
 #include "settlement/balance/object_keys.h"
 #include "settlement/economy/huts/decorative_hut_control.h"
+#include "settlement/economy/stock/resource_control.h"
 #include "settlement/neighbours/raids/attack_manager.h"
 #include "tour/guide.h"
 
@@ -82,8 +83,11 @@ void ShowGrowth(Guide& guide) {
   Driver& game = guide.game;
   guide.Begin(SavedGame::Settled(1, 87));
   guide.Stop("settlement-young", 5);
-  guide.Begin({.huts = {{"woodHut", 4}, {"yarlHut", 2}}, .stock = {{"population", 999}}});
+  guide.Begin({.huts = {{"woodHut", 4}, {"yarlHut", 2}}});
   guide.Visit("huts-new-look", "woodHut/info", "InfoPanel");
+  ResourceControl::RecountPlace();
+  const float room = ResourceControl::GetResourceNumber(ResourceName::place);
+  ResourceControl::AddResources(ResourceName::population, room);
   guide.Visit("huts-full-hall", "yarlHut/info", "InfoPanel");
   guide.Begin(MidGame());
   guide.Stop("settlement-grown", 5);

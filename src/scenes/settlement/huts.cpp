@@ -59,7 +59,7 @@ Button& AddBuildButton(Object& hut, HutName name, Signs& signs) {
   kit::Picture(button, "world/plot");
   Object& marker = signs.Add(button, "sign", {0, 5}).AddChild("marker");
   Object& board = Plank(marker, "board", Paint::gold, At(kCentre, {0, 26}, {88, 52}));
-  Caption(marker, ObjectKeys::GetHutString(name), theme::kTag, At(kCentre, {0, -42}, {170, 26}));
+  Caption(marker, ObjectKeys::GetHutString(name), theme::kTag, At(kCentre, {0, -32}, {170, 26}));
   kit::Picture(board, "icons/build", At(kCentre, {-18, 4}, {32, 32}));
   kit::Picture(board, Emblem(name), At(kCentre, {18, 4}, {34, 34}));
   marker.Add<Ambient>([&marker, lead = static_cast<float>(name) * 0.3f](double seconds) {
