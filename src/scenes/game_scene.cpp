@@ -3,7 +3,6 @@
 #include "scenes/kit/kit.h"
 #include "scenes/region.h"
 #include "scenes/settlement/hud.h"
-#include "scenes/settlement/hut_looks.h"
 #include "scenes/settlement/layers.h"
 #include "scenes/settlement/settlement.h"
 #include "scenes/settlement/sounds.h"
@@ -40,17 +39,9 @@ void Build(Object& root) {
   AddTutorial(root);
 }
 
+/// The two pictures that take longer than a frame to read.
 std::vector<std::function<void()>> Preparations() {
-  std::vector<std::function<void()>> steps;
-  for (const HutName hut : kHuts) {
-    steps.emplace_back([hut] {
-      for (int stage = 0; stage < kHutStages; ++stage) Pictures::Preload(HutPicture(hut, stage));
-    });
-  }
-  for (const char* picture : {"world/ground", "region/map"}) {
-    steps.emplace_back([picture] { Pictures::Preload(picture); });
-  }
-  return steps;
+  return {[] { Pictures::Preload("world/ground"); }, [] { Pictures::Preload("region/map"); }};
 }
 
 }  // namespace

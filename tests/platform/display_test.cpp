@@ -1,8 +1,12 @@
 #include <SDL_image.h>
 
+#include "engine/ui/drawing.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "platform/sdl/sdl_display.h"
+#include "platform/sdl/sdl_window.h"
+#include "support/child_process.h"
+#include "support/ignore_leaks.h"
 #include "support/ui_test.h"
 
 namespace yarl {
@@ -157,6 +161,47 @@ TEST_F(DisplayTest, APictureShownAtSeveralSizesGetsEveryCopyInTheEnd) {
   for (const float side : {32.f, 64.f, 128.f}) AddImage("halves", {{0, 0}, {side, side}});
   for (int frame = 0; frame < 50; ++frame) Draw();
   EXPECT_EQ(display->PictureBytes(), (64 * 64 + 128 * 128 + 256 * 256) * 4);
+}
+
+/// In a real window, where the renderer does the painting.
+class WindowDisplayTest : public DisplayTest {
+ public:
+  /// No window is as low as the screen of these tests, so there is a bar above and below.
+  static constexpr int kBar = 50;
+
+  ~WindowDisplayTest() override { Quit(); }
+
+  void LaunchInWindow() {
+    setenv("DISPLAY", screen_.name().c_str(), 1);
+    window_.emplace("test", kScreen + glm::ivec2(0, 2 * kBar));
+    Launch();
+  }
+
+ private:
+  void FillPorts(Ports& ports) override {
+    auto made = std::make_unique<SdlDisplay>(window_.value().renderer(), kScreen);
+    display = made.get();
+    ports.display = std::move(made);
+  }
+
+  IgnoreLeaks ignored_;
+  VirtualDisplay screen_;
+  std::optional<SdlWindow> window_;
+};
+
+TEST_F(WindowDisplayTest, ALargePictureLooksAsItDoesWithoutAWindowWhereItsBandsMeet) {
+  Bake("halves", 1024, [](int, int y) { return 0xFF000000 | y % 5 * 0x20U; });
+  const auto column = [this](int bar) {
+    AddImage("halves", {{0, 50.3f - 2048}, {4096, 4096}});
+    DrawCanvases(*display);
+    std::vector<int> pixels;
+    for (int y = 0; y < kScreen.y; ++y) pixels.push_back(static_cast<int>(At(10, y - bar)));
+    return pixels;
+  };
+  const std::vector<int> expected = column(0);
+  LaunchInWindow();
+  const std::vector<int> shown = column(kBar);
+  for (int y = 0; y < kScreen.y; ++y) EXPECT_THAT(shown[y], IsNear(expected[y])) << y;
 }
 
 TEST_F(DisplayTest, AnAccentOnACapitalLeavesTheBaselineAlone) {

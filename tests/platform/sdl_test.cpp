@@ -1,25 +1,18 @@
 #include <csignal>
 
 #include <fmt/core.h>
-#include <sanitizer/lsan_interface.h>
 
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_sound.h"
 #include "support/app_test.h"
 #include "support/child_process.h"
+#include "support/ignore_leaks.h"
 
 namespace yarl {
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-/// Starting SDL's video or sound leaks a few blocks inside it and D-Bus, which no call gives back.
-struct IgnoreLeaks {
-#ifdef __SANITIZE_ADDRESS__
-  __lsan::ScopedDisabler whileAlive;
-#endif
-};
 
 struct Describe {
   std::string operator()(const TouchEvent& touch) const {

@@ -1,3 +1,5 @@
+#include <cmath>
+#include <optional>
 #include <vector>
 
 #include "platform/sdl/drawing/painter.h"
@@ -12,23 +14,76 @@ SDL_BlendMode PremultipliedBlending() {
                                     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+/// Some rows of a sheet. Its texture also holds the row on either side, for filtering to blend
+/// with.
+struct Band {
+  Texture texture;
+  /// In rows of the sheet; an end is the row after the last.
+  int top;
+  int end;
+  int textureTop;
+  int textureEnd;
+};
+
+/// A large sheet is made of bands, each allocated when it is first written: all at once, that can
+/// take a software renderer many frames' time.
 class TextureSheet final : public Sheet {
  public:
-  TextureSheet(SDL_Renderer& renderer, glm::ivec2 size)
-      : Sheet(size), texture_(MakeTexture(renderer, size)) {
-    SDL_SetTextureScaleMode(texture(), SDL_ScaleModeLinear);
-  }
+  TextureSheet(SDL_Renderer& renderer, glm::ivec2 size) : Sheet(size), renderer_(renderer) {}
 
-  SDL_Texture* texture() const { return texture_.get(); }
+  std::span<const Band> bands() const { return bands_; }
 
   void Write(int firstRow, std::span<const Pixel> rows) override {
-    const SDL_Rect area{0, firstRow, size().x, static_cast<int>(rows.size()) / size().x};
-    SDL_UpdateTexture(texture(), &area, rows.data(), size().x * int{sizeof(Pixel)});
+    const int width = size().x;
+    const int end = firstRow + static_cast<int>(rows.size()) / width;
+    while (BandedRows() < std::min(end + 1, size().y)) AddBand();
+    for (const Band& band : bands_) {
+      const int from = std::max(firstRow, band.textureTop);
+      const SDL_Rect area{0, from - band.textureTop, width, std::min(end, band.textureEnd) - from};
+      if (area.h <= 0) continue;
+      const Pixel& first = rows[static_cast<std::size_t>(from - firstRow) * width];
+      SDL_UpdateTexture(band.texture.get(), &area, &first, width * int{sizeof(Pixel)});
+    }
   }
 
  private:
-  Texture texture_;
+  int BandedRows() const { return bands_.empty() ? 0 : bands_.back().end; }
+
+  void AddBand() {
+    constexpr int kMostPixels = 1 << 19;
+    const int top = BandedRows();
+    const int end = std::min(top + kMostPixels / size().x, size().y);
+    const int textureTop = std::max(top - 1, 0);
+    const int textureEnd = std::min(end + 1, size().y);
+    Texture texture = MakeTexture(renderer_, {size().x, textureEnd - textureTop});
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    bands_.push_back({std::move(texture), top, end, textureTop, textureEnd});
+  }
+
+  SDL_Renderer& renderer_;
+  std::vector<Band> bands_;
 };
+
+/// The part of the patch that lies in the band, with its source in fractions of the band's texture.
+std::optional<Patch> PartIn(const Band& band, int sheetHeight, Patch patch) {
+  if (band.end - band.top == sheetHeight) return patch;
+  const Patch whole = patch;
+  const auto rowOf = [=](Vec2 source) {
+    return Sheet::Locate(source).y * static_cast<float>(sheetHeight);
+  };
+  const auto cut = [&](Vec2& place, Vec2& source) {
+    const float row =
+        std::clamp(rowOf(source), static_cast<float>(band.top), static_cast<float>(band.end));
+    const float share =
+        (row - rowOf(whole.sourceMin)) / (rowOf(whole.sourceMax) - rowOf(whole.sourceMin));
+    place.y = std::lerp(whole.min.y, whole.max.y, share);
+    source.y = (static_cast<float>(band.textureEnd) - row) /
+               static_cast<float>(band.textureEnd - band.textureTop);
+  };
+  cut(patch.min, patch.sourceMin);
+  cut(patch.max, patch.sourceMax);
+  return patch.sourceMin.y == patch.sourceMax.y ? std::nullopt : std::optional(patch);
+}
 
 class AcceleratedPainter final : public Painter {
  public:
@@ -54,18 +109,21 @@ class AcceleratedPainter final : public Painter {
 
   void Paint(const Sheet* sheet, std::span<const Patch> patches, const Brush& brush) override {
     const SDL_Color colour = ToMultiplier(brush.tint, brush.additive);
-    vertices_.clear();
-    for (const Patch& patch : patches) AddTriangles(patch, brush.toScreen, colour);
     const bool covers = colour.a == SDL_ALPHA_OPAQUE && (!sheet || sheet->opaque);
     const SDL_BlendMode blending = covers ? SDL_BLENDMODE_NONE : PremultipliedBlending();
-    SDL_Texture* texture = sheet ? static_cast<const TextureSheet*>(sheet)->texture() : nullptr;
-    if (texture) {
-      SDL_SetTextureBlendMode(texture, blending);
-    } else {
+    if (!sheet) {
+      for (const Patch& patch : patches) AddTriangles(patch, brush.toScreen, colour);
       SDL_SetRenderDrawBlendMode(&renderer_, blending);
+      return DrawTriangles(nullptr);
     }
-    SDL_RenderGeometry(&renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                       nullptr, 0);
+    for (const Band& band : static_cast<const TextureSheet*>(sheet)->bands()) {
+      for (const Patch& patch : patches) {
+        if (const auto part = PartIn(band, sheet->size().y, patch))
+          AddTriangles(*part, brush.toScreen, colour);
+      }
+      SDL_SetTextureBlendMode(band.texture.get(), blending);
+      DrawTriangles(band.texture.get());
+    }
   }
 
   void End() override { SetClip(output_); }
@@ -80,6 +138,13 @@ class AcceleratedPainter final : public Painter {
       const Vec2 source = Sheet::Locate(pick(patch.sourceMin, patch.sourceMax));
       vertices_.push_back({{place.x, place.y}, colour, {source.x, source.y}});
     }
+  }
+
+  void DrawTriangles(SDL_Texture* texture) {
+    if (vertices_.empty()) return;
+    SDL_RenderGeometry(&renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       nullptr, 0);
+    vertices_.clear();
   }
 
   SDL_Renderer& renderer_;

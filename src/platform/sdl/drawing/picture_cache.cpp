@@ -20,15 +20,13 @@ using Stopwatch = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kReadingPerFrame{4};
 /// In frames: how long a copy outlives its use while its picture shows, and a picture its own.
 constexpr std::int64_t kCopyLife = 300;
+constexpr std::int64_t kLargeCopyLife = 10;
 constexpr std::int64_t kPictureLife = 7200;
-/// The most pixels of a copy to one of the output. Filtering blends two across, which is sharpest
-/// at two, but there a thin line flickers as it moves.
-constexpr float kMostDetailAtRest = 2.02f;
-constexpr float kMostDetailInMotion = 1.6f;
 constexpr std::array kDetailByQuality{0.7f, 0.85f, 1.f};
 constexpr float kStep = std::numbers::sqrt2_v<float>;
-/// In bytes: a copy too large to be kept on the chance that the zoom comes back.
-constexpr std::size_t kLargeCopy = 1U << 20U;
+
+/// Too large to be kept on the chance that the zoom comes back.
+bool IsLarge(const Sheet* sheet) { return sheet && sheet->Bytes() > 128U << 10U; }
 
 std::string PathOf(std::string_view name) {
   return fmt::format("pictures/{}.png", name);
@@ -36,6 +34,15 @@ std::string PathOf(std::string_view name) {
 
 glm::ivec2 Reduced(glm::ivec2 size, int steps) {
   return glm::max(glm::round(Vec2(size) * std::exp2(static_cast<float>(-steps) / 2)), 1.f);
+}
+
+/// The most pixels of a copy to one of the output. Filtering blends two across, which is sharpest
+/// at two, but there a thin line flickers as it moves. The largest copies give up a little of that
+/// sharpness for half of their memory.
+float MostDetail(glm::ivec2 copySize, bool atRest) {
+  const int pixels = copySize.x * copySize.y;
+  if (pixels > 6'000'000) return 1.1f;
+  return atRest && pixels < 2'000'000 ? 2.02f : 1.6f;
 }
 
 /// How much a column or row of the file weighs in one of the copy, and in the one after it.
@@ -157,10 +164,11 @@ const Sheet* PictureCache::Fetch(Painter& painter, std::string_view name, Vec2 s
   Entry& entry = (found == entries_.end() ? entries_.emplace(name, Entry{}).first : found)->second;
   entry.lastWanted = frame_;
   entry.drawn = purpose != Purpose::preloading;
+  entry.preloaded |= purpose == Purpose::preloading;
   if (entry.unreadable) return nullptr;
   try {
     if (entry.size.x == 0) entry.size = PngReader(PathOf(name)).size();
-    Copy& copy = Supply(painter, entry, name, Steps(Vec2(entry.size) / size, purpose));
+    Copy& copy = Supply(painter, entry, name, Steps(entry.size, size, purpose));
     copy.lastWanted = frame_;
     return copy.sheet.get();
   } catch (const std::runtime_error& failure) {
@@ -170,12 +178,15 @@ const Sheet* PictureCache::Fetch(Painter& painter, std::string_view name, Vec2 s
   }
 }
 
-int PictureCache::Steps(Vec2 pixelsPerOutputPixel, Purpose purpose) const {
-  const float most = (purpose == Purpose::drawingAtRest ? kMostDetailAtRest : kMostDetailInMotion) *
-                     kDetailByQuality.at(level_);
+int PictureCache::Steps(glm::ivec2 fullSize, Vec2 shownSize, Purpose purpose) const {
+  const auto most = [&](int steps) {
+    return MostDetail(Reduced(fullSize, steps), purpose == Purpose::drawingAtRest) *
+           kDetailByQuality.at(level_);
+  };
+  const Vec2 pixelsPerOutputPixel = Vec2(fullSize) / shownSize;
   float detail = std::min(pixelsPerOutputPixel.x, pixelsPerOutputPixel.y);
   int steps = 0;
-  for (; steps < kMostSteps && detail > most; detail /= kStep) ++steps;
+  for (; steps < kMostSteps && detail > most(steps); detail /= kStep) ++steps;
   return std::max(steps, fewestSteps_);
 }
 
@@ -193,8 +204,7 @@ PictureCache::Copy& PictureCache::Supply(Painter& painter, Entry& entry, std::st
   }
   if (!entry.reading) {
     for (Copy& copy : entry.copies) {
-      const bool large = copy.sheet && copy.sheet->Bytes() > kLargeCopy;
-      if (large && &copy != &latest && !IsInUse(copy)) copy.sheet.reset();
+      if (IsLarge(copy.sheet.get()) && &copy != &latest && !IsInUse(copy)) copy.sheet.reset();
     }
     entry.reading = std::make_unique<Reading>(painter, name, steps);
   }
@@ -218,11 +228,12 @@ void PictureCache::NextFrame() {
   timeToRead_ = kReadingPerFrame;
   if (++frame_ % 60 != 0) return;
   std::erase_if(entries_, [this](const auto& named) {
-    return frame_ - named.second.lastWanted > kPictureLife;
+    return !named.second.preloaded && frame_ - named.second.lastWanted > kPictureLife;
   });
   for (auto& [name, entry] : entries_) {
     for (Copy& copy : entry.copies) {
-      if (entry.lastWanted - copy.lastWanted > kCopyLife) copy.sheet.reset();
+      const std::int64_t life = IsLarge(copy.sheet.get()) ? kLargeCopyLife : kCopyLife;
+      if (entry.lastWanted - copy.lastWanted > life) copy.sheet.reset();
     }
     // One that was left unfinished when the zoom turned back.
     if (entry.reading && frame_ - entry.copies.at(entry.reading->steps()).lastWanted > kCopyLife) {

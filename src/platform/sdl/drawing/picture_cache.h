@@ -23,7 +23,8 @@ class PictureCache {
 
   /// The copy for showing the whole picture at that many pixels; null if it cannot be read.
   const Sheet* Get(Painter& painter, std::string_view name, Vec2 shownSize, bool atRest);
-  /// Guesses that the picture is shown no larger than it takes to cover the output.
+  /// Guesses that the picture is shown no larger than it takes to cover the output. It is
+  /// kept for as long as the scene that draws it.
   void Preload(Painter& painter, std::string_view name, Vec2 outputSize);
 
   void SetQuality(int level, int textureLimit);
@@ -46,13 +47,14 @@ class PictureCache {
     std::array<Copy, kMostSteps + 1> copies;
     std::unique_ptr<Reading> reading;
     std::int64_t lastWanted = 0;
+    bool preloaded = false;
     bool drawn = false;
     bool unreadable = false;
   };
   enum class Purpose { drawingAtRest, drawingInMotion, preloading };
 
   const Sheet* Fetch(Painter& painter, std::string_view name, Vec2 size, Purpose purpose);
-  int Steps(Vec2 pixelsPerOutputPixel, Purpose purpose) const;
+  int Steps(glm::ivec2 fullSize, Vec2 shownSize, Purpose purpose) const;
   Copy& Supply(Painter& painter, Entry& entry, std::string_view name, int steps);
   bool IsInUse(const Copy& copy) const { return copy.lastWanted >= frame_ - 1; }
 
