@@ -1,3 +1,43 @@
-#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
 
-BENCHMARK_MAIN();
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include "bench/probes.h"
+#include "bench/speed_table.h"
+
+namespace yarl {
+namespace {
+
+void PrintUsage() {
+  fmt::print(
+      "bench                       the game against a bare window, beside its bars\n"
+      "bench --probe NAME PROFILE  one part of that, to run under a profiler\n"
+      "bench --benchmark_filter=.  the benchmarks of single operations\n");
+}
+
+bool Run(int argc, char** argv) {
+  const std::vector<std::string_view> words(argv + 1, argv + argc);
+  if (words.empty()) return PrintSpeedTable();
+  if (words.size() == 3 && words[0] == "--probe") {
+    RunProbe(words[1], words[2]);
+    return true;
+  }
+  benchmark::Initialize(&argc, argv, PrintUsage);
+  return !benchmark::ReportUnrecognizedArguments(argc, argv) &&
+         benchmark::RunSpecifiedBenchmarks() > 0;
+}
+
+}  // namespace
+}  // namespace yarl
+
+int main(int argc, char** argv) {
+  try {
+    return yarl::Run(argc, argv) ? EXIT_SUCCESS : EXIT_FAILURE;
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "bench: {}\n", failure.what());
+    return EXIT_FAILURE;
+  }
+}

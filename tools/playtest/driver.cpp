@@ -14,6 +14,8 @@
 #include "engine/ui/survey.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_launch.h"
+#include "platform/sdl/sdl_sound.h"
+#include "platform/sdl/sdl_window.h"
 #include "playtest/game_state.h"
 #include "playtest/targets.h"
 #include "playtest/tutorial_arrow.h"
@@ -68,7 +70,8 @@ Driver::~Driver() { Quit(); }
 
 void Driver::Launch() {
   LaunchSettings settings = DesktopSettings(options, scenes, seed);
-  auto display = std::make_unique<SdlDisplay>(options.size);
+  auto display = window ? std::make_unique<SdlDisplay>(window->renderer(), options.size)
+                        : std::make_unique<SdlDisplay>(options.size);
   auto input = std::make_unique<QueuedInput>();
   display_ = display.get();
   input_ = input.get();
@@ -76,6 +79,7 @@ void Driver::Launch() {
   ports.input = std::move(input);
   ports.device = std::make_unique<UnattendedDevice>(*this);
   ports.clock = std::make_unique<SteppedClock>(launchTime);
+  if (audible) ports.sound = OpenSoundDevice();
   const auto keep = [this](const LogLine& line) {
     if (line.type != LogType::Log) log_.emplace_back(line.type, line.text);
   };
@@ -123,7 +127,8 @@ std::vector<std::string> Driver::TakeLog(LogType type) {
 
 void Driver::Step(int frames) {
   for (int frame = 0; frame < frames && application_; ++frame) {
-    application_->Step();
+    application_->Step(drawing);
+    onStepped.Raise();
     if (application_->exitStatus()) Quit();
   }
 }

@@ -18,9 +18,11 @@
 namespace yarl {
 
 class SdlDisplay;
+class SdlWindow;
 
-/// Plays the real game as a player would, on a stepped clock and without a window or sound. Points
-/// are pixels from the top left. What cannot be done throws `std::runtime_error`, saying why.
+/// Plays the real game as a player would, on a stepped clock and as a rule without a window or
+/// sound. Points are pixels from the top left. What cannot be done throws `std::runtime_error`,
+/// saying why.
 class Driver {
  public:
   Driver();
@@ -34,6 +36,13 @@ class Driver {
   std::uint64_t seed = 1;
   /// The end of a run moves it on to that moment.
   std::time_t launchTime = std::time(nullptr);
+  /// Takes the frames that are drawn. It must outlive the run.
+  const SdlWindow* window = nullptr;
+  /// Plays through the machine's sound device.
+  bool audible = false;
+
+  Application::Drawing drawing = Application::Drawing::skip;
+  Event<> onStepped;
 
   /// What the device says of its network.
   Reachability reachability = Reachability::localNetwork;

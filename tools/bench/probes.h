@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace yarl {
+
+/// Saves a finished settlement in the profile, and a picture of it in the file.
+void PrepareProfile(const std::filesystem::path& profile, const std::filesystem::path& picture);
+
+/// Plays "fight", "tour", "hours", "reloads" or "counts" in a window on that profile, and reports
+/// its figures. Each needs a fresh process.
+void RunProbe(std::string_view name, const std::filesystem::path& profile);
+
+}  // namespace yarl
