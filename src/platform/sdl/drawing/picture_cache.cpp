@@ -28,9 +28,7 @@ constexpr float kStep = std::numbers::sqrt2_v<float>;
 /// Too large to be kept on the chance that the zoom comes back.
 bool IsLarge(const Sheet* sheet) { return sheet && sheet->Bytes() > 128U << 10U; }
 
-std::string PathOf(std::string_view name) {
-  return fmt::format("pictures/{}.png", name);
-}
+std::string PathOf(std::string_view name) { return fmt::format("pictures/{}.png", name); }
 
 glm::ivec2 Reduced(glm::ivec2 size, int steps) {
   return glm::max(glm::round(Vec2(size) * std::exp2(static_cast<float>(-steps) / 2)), 1.f);
