@@ -5,7 +5,7 @@
 #include <span>
 
 #include "play/play_test.h"
-#include "play/saved_game.h"
+#include "playtest/saved_game.h"
 #include "screens/audio/xu_music.h"
 #include "screens/audio/xu_sound.h"
 #include "support/child_process.h"
