@@ -16,31 +16,42 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kTextExtensions{".txt", ".json", ".bytes"};
 
+struct Library {
+  Library() {
+    if (PHYSFS_init(nullptr) == 0) throw std::runtime_error("cannot open the game's data");
+  }
+  Library(const Library&) = delete;
+  Library& operator=(const Library&) = delete;
+  ~Library() { PHYSFS_deinit(); }
+};
+
+std::size_t ReadSome(PHYSFS_File& file, std::span<char> buffer) {
+  return std::max<PHYSFS_sint64>(PHYSFS_readBytes(&file, buffer.data(), buffer.size()), 0);
+}
+
 /// The data folders, laid over one another.
 class SearchPath {
  public:
   SearchPath() {
-    if (PHYSFS_init(nullptr) == 0) throw std::runtime_error("cannot open the game's data");
     PHYSFS_permitSymbolicLinks(1);
     for (const auto& folder : Application::Current().settings().dataFolders) {
       PHYSFS_mount(folder.c_str(), nullptr, 1);
     }
   }
-  SearchPath(const SearchPath&) = delete;
-  SearchPath& operator=(const SearchPath&) = delete;
-  ~SearchPath() { PHYSFS_deinit(); }
+
+  /// The file keeps the library open, since a port may hold it past the end of the run.
+  std::shared_ptr<PHYSFS_File> Open(const std::string& path) const {
+    PHYSFS_File* file = Holds(path) ? PHYSFS_openRead(path.c_str()) : nullptr;
+    if (!file) return nullptr;
+    return {file, [library = library_](PHYSFS_File* open) { PHYSFS_close(open); }};
+  }
 
   std::optional<std::string> Read(const std::string& path) const {
-    const std::unique_ptr<PHYSFS_File, decltype(&PHYSFS_close)> file(
-        Holds(path) ? PHYSFS_openRead(path.c_str()) : nullptr, &PHYSFS_close);
+    const auto file = Open(path);
     if (!file) return std::nullopt;
     std::string bytes;
     std::array<char, 16384> buffer{};
-    for (;;) {
-      const auto count = PHYSFS_readBytes(file.get(), buffer.data(), buffer.size());
-      if (count <= 0) break;
-      bytes.append(buffer.data(), static_cast<std::size_t>(count));
-    }
+    while (const std::size_t count = ReadSome(*file, buffer)) bytes.append(buffer.data(), count);
     // A damaged entry of an archive just ends early.
     if (std::ssize(bytes) != PHYSFS_fileLength(file.get())) return std::nullopt;
     return bytes;
@@ -91,6 +102,8 @@ class SearchPath {
     PHYSFS_Stat facts{};
     return PHYSFS_stat(path.c_str(), &facts) != 0 ? facts.filetype : PHYSFS_FILETYPE_OTHER;
   }
+
+  std::shared_ptr<Library> library_ = std::make_shared<Library>();
 };
 PerRun<SearchPath> searchPath;
 
@@ -101,6 +114,12 @@ std::optional<std::string> File(std::string_view path) {
 }
 
 bool HasFile(std::string_view path) { return searchPath->Holds(std::string(path)); }
+
+Stream Open(std::string_view path) {
+  const auto file = searchPath->Open(std::string(path));
+  if (!file) return {};
+  return [file](std::span<char> buffer) { return ReadSome(*file, buffer); };
+}
 
 std::optional<std::string> Text(std::string_view path) {
   for (const std::string_view extension : kTextExtensions) {

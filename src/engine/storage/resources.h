@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +15,11 @@ namespace yarl::Resources {
 /// The bytes of a file, named with its extension.
 std::optional<std::string> File(std::string_view path);
 bool HasFile(std::string_view path);
+
+/// Fills a buffer with a file's next bytes, and answers how many there were.
+using Stream = std::function<std::size_t(std::span<char>)>;
+/// For a file too large to hold whole. Empty when there is none.
+Stream Open(std::string_view path);
 
 /// A text resource, named without its extension.
 std::optional<std::string> Text(std::string_view path);

@@ -224,7 +224,7 @@ void PictureCache::SetQuality(int level, int textureLimit) {
 
 void PictureCache::NextFrame() {
   timeToRead_ = kReadingPerFrame;
-  if (++frame_ % 60 != 0) return;
+  if (++frame_ % kLargeCopyLife != 0) return;
   std::erase_if(entries_, [this](const auto& named) {
     return !named.second.preloaded && frame_ - named.second.lastWanted > kPictureLife;
   });

@@ -4,8 +4,6 @@
 
 #include <png.h>
 
-#include "engine/storage/resources.h"
-
 namespace yarl {
 namespace {
 
@@ -16,9 +14,8 @@ constexpr png_uint_32 kLongestSide = 16384;
 void Ignore(png_structp /*png*/, png_const_charp /*message*/) {}
 
 void Feed(png_structp png, png_bytep bytes, std::size_t count) {
-  auto& unread = *static_cast<std::string_view*>(png_get_io_ptr(png));
-  if (unread.size() < count) png_error(png, "the file ends early");
-  unread.remove_prefix(unread.copy(reinterpret_cast<char*>(bytes), count));
+  const auto& file = *static_cast<const Resources::Stream*>(png_get_io_ptr(png));
+  if (file({reinterpret_cast<char*>(bytes), count}) < count) png_error(png, "the file ends early");
 }
 
 }  // namespace
@@ -29,8 +26,8 @@ PngReader::Decoder::Decoder()
 
 PngReader::Decoder::~Decoder() { png_destroy_read_struct(&png, &info, nullptr); }
 
-PngReader::PngReader(const std::string& path) : file_(Resources::File(path).value_or("")) {
-  if (file_.empty()) throw std::runtime_error("its file cannot be opened");
+PngReader::PngReader(const std::string& path) : file_(Resources::Open(path)) {
+  if (!file_) throw std::runtime_error("its file cannot be opened");
   if (!decoder_.info || !ReadHeader()) throw std::runtime_error("it is no plain PNG file");
   row_.resize(std::size_t{4} * size_.x);
 }
@@ -43,7 +40,7 @@ std::span<const std::uint8_t> PngReader::NextRow() {
 bool PngReader::ReadHeader() {
   png_structp png = decoder_.png;
   if (setjmp(png_jmpbuf(png)) != 0) return false;
-  png_set_read_fn(png, &unread_, Feed);
+  png_set_read_fn(png, &file_, Feed);
   png_set_user_limits(png, kLongestSide, kLongestSide);
   png_read_info(png, decoder_.info);
   png_set_expand(png);

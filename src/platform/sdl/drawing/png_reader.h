@@ -3,17 +3,17 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/geometry.h"
+#include "engine/storage/resources.h"
 
 struct png_struct_def;
 struct png_info_def;
 
 namespace yarl {
 
-/// Decodes a packaged PNG file a row at a time, so that its pixels are never in memory twice.
+/// Decodes a packaged PNG file a row at a time, so that a large picture is never in memory twice.
 /// Throws `std::runtime_error` when the file is missing, damaged or interlaced.
 class PngReader {
  public:
@@ -37,8 +37,7 @@ class PngReader {
   bool ReadHeader();
   bool ReadRow();
 
-  std::string file_;
-  std::string_view unread_ = file_;
+  Resources::Stream file_;
   Decoder decoder_;
   glm::ivec2 size_;
   std::vector<std::uint8_t> row_;

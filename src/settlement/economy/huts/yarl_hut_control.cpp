@@ -14,7 +14,7 @@ ResourceName YarlHutControl::StoringResource() const { return YarlHutModel::stor
 float YarlHutControl::Filling() const { return ResourceControl::PopulationOfSettlement(); }
 
 float YarlHutControl::PopulationAddition() const {
-  return std::min(Capacity() - Filling(), YarlHutModel::DEFAULT_SETTLERS_NUMBER);
+  return std::clamp(Capacity() - Filling(), 0.f, YarlHutModel::DEFAULT_SETTLERS_NUMBER);
 }
 
 float YarlHutControl::PopulationAdditionInfluencePrice() const {
