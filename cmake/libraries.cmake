@@ -9,5 +9,11 @@ pkg_check_modules(platform_libraries REQUIRED IMPORTED_TARGET
 
 if(YARLSTEAD_TESTS)
   find_package(Java REQUIRED COMPONENTS Development)
+  # Where several JDKs are installed, the JNI search can miss them all: look beside the javac found.
+  if(NOT DEFINED JAVA_HOME AND NOT DEFINED ENV{JAVA_HOME})
+    file(REAL_PATH "${Java_JAVAC_EXECUTABLE}" javac_path)
+    cmake_path(GET javac_path PARENT_PATH java_bin)
+    cmake_path(GET java_bin PARENT_PATH JAVA_HOME)
+  endif()
   find_package(JNI REQUIRED COMPONENTS JVM)
 endif()
