@@ -2,6 +2,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/stores.h"
 #include "platform/curl/curl_http_client.h"
+#include "platform/desktop/local_services.h"
 #include "plugins/analytics/event_manager.h"
 #include "plugins/config/zr_parse_json_config.h"
 #include "plugins/remoteconfig/blx_configs_handler.h"
@@ -45,7 +46,10 @@ class RemoteConfigTest : public AppTest {
 
  private:
   void FillPorts(Ports& ports) override {
-    ports.http = std::make_unique<CurlHttpClient>();
+    auto services = std::make_unique<LocalServices>(std::make_unique<CurlHttpClient>());
+    // Stands in for the network at the address that a missing domain leaves.
+    services->Serve("error", [](const HttpRequest&) { return HttpReply{200, "reached"}; });
+    ports.http = std::move(services);
     FakeNative::Install(ports);
   }
 };
@@ -87,12 +91,16 @@ TEST_F(RemoteConfigTest, GivesUpOnASilentServer) {
   EXPECT_THAT(TakeLog(LogType::Log), Contains("timeOut превышен"));
 }
 
-TEST_F(RemoteConfigTest, FailsWithoutADomain) {
+TEST_F(RemoteConfigTest, FailsWithoutADomainAndWithoutAsking) {
   data.Write("app_config.json", "[1");
   Start();
   EXPECT_EQ(GetConfigs(), "error");
   EXPECT_THAT(TakeLog(LogType::Error),
               ElementsAre("reserve_ovt_domain не найден", "main_ovt_domain не найден"));
+  data.Write("app_config.json",
+             R"({"ovt": {"main_ovt_domain": "error", "reserve_ovt_domain": "x"}})");
+  EXPECT_EQ(GetConfigs(), "error");
+  EXPECT_THAT(server.Requests(), IsEmpty());
 }
 
 TEST_F(RemoteConfigTest, ReportsVersionsPairedByPosition) {
