@@ -40,27 +40,27 @@ void CameraZoomClass::Mobile() {
   }
 }
 
-void CameraZoomClass::OnStart() { cam_ = object().Get<Camera>(); }
+void CameraZoomClass::OnStart() { cam = object().Get<Camera>(); }
 
 void CameraZoomClass::Zoom(float spread) {
-  if (!cam_->orthographic) {
-    cam_->fieldOfView = Clamp(cam_->fieldOfView + spread * perspectiveZoomSpeed,
-                              MinZoom_PERSPECTIVE, MaxZoom_PERSPECTIVE);
+  if (!cam->orthographic) {
+    cam->fieldOfView = Clamp(cam->fieldOfView + spread * perspectiveZoomSpeed, MinZoom_PERSPECTIVE,
+                             MaxZoom_PERSPECTIVE);
     return;
   }
-  cam_->orthographicSize = Clamp(cam_->orthographicSize + spread * orthoZoomSpeed * sign(Inverse),
-                                 MinZoom_ORTOGRAPHIC, MaxZoom_ORTOGRAPHIC);
+  cam->orthographicSize = Clamp(cam->orthographicSize + spread * orthoZoomSpeed * sign(Inverse),
+                                MinZoom_ORTOGRAPHIC, MaxZoom_ORTOGRAPHIC);
   KeepWithinMap();
 }
 
 void CameraZoomClass::Pan(Vec2 drag) {
-  if (!cam_->orthographic) return Log::Info("there's no realisation for moving perspective camera");
+  if (!cam->orthographic) return Log::Info("there's no realisation for moving perspective camera");
   object().SetLocalPosition(object().LocalPosition() - orthoMoveSpeed * drag);
   KeepWithinMap();
 }
 
 void CameraZoomClass::KeepWithinMap() {
-  const Vec2 bounds = CustomCameraZoom::GetMovingBounds(cam_->orthographicSize);
+  const Vec2 bounds = CustomCameraZoom::GetMovingBounds(cam->orthographicSize);
   const Vec2 at = object().LocalPosition();
   object().SetLocalPosition({Clamp(at.x, -bounds.x, bounds.x), Clamp(at.y, -bounds.y, bounds.y)});
 }

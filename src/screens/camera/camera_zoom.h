@@ -16,6 +16,9 @@ class CameraZoomClass : public Component {
   /// down.
   static inline PerRun<TouchEvent> currentTouchNumber;
 
+  /// The one on this object, taken at the start.
+  Ref<Camera> cam;
+
   /// `CustomCameraZoom` replaces this with the size that fits the map.
   float MaxZoom_ORTOGRAPHIC = 2;
   float MinZoom_ORTOGRAPHIC = 1;
@@ -43,8 +46,6 @@ class CameraZoomClass : public Component {
   void Zoom(float spread);
   void Pan(Vec2 drag);
   void KeepWithinMap();
-
-  Ref<Camera> cam_;
 };
 
 /// Keeps the speeds of the `CameraZoomClass` on its object such that the map sticks to the fingers,

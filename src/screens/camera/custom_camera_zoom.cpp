@@ -21,38 +21,33 @@ constexpr float kOpeningSeconds = 3;
 const std::array<Vec2, CustomCameraZoom::kTutorialSteps> tutorialCameraPositions{
     {{-1, -1}, {1, 3}, {3, 3}, {1, 3}, {4, -4}, {1, 3}, {1, 3}, {-1, -1}, {-1, -1}}};
 
-struct Fit {
-  Ref<Object> camera;
-  /// In world units.
-  Vec2 mapSize;
-  float screenRatio = 1;
-};
-PerRun<Fit> fit;
-
 }  // namespace
 
 float CustomCameraZoom::GetZoomSizeMax() {
-  const Vec2 map = fit->mapSize;
-  return map.x / map.y < fit->screenRatio ? 0.5f * map.x / fit->screenRatio : 0.5f * map.y;
+  return *canvasRatio < *screenRatio ? 0.5f * *canvasPhysicalWidth / *screenRatio
+                                     : 0.5f * *canvasPhysicalHeight;
 }
 
 Vec2 CustomCameraZoom::GetMovingBounds(float currCamSize) {
-  const Vec2 view(2 * fit->screenRatio * currCamSize, 2 * currCamSize);
-  return (fit->mapSize - view) * 0.5f;
+  return {(*canvasPhysicalWidth - 2 * *screenRatio * currCamSize) * 0.5f,
+          (*canvasPhysicalHeight - 2 * currCamSize) * 0.5f};
 }
 
 void CustomCameraZoom::SetCamPosForTutor(int stepNumber) {
   if (stepNumber < 0 || stepNumber >= kTutorialSteps) {
     return Log::Error(fmt::format("Tutorial step {} has no camera position", stepNumber));
   }
-  if (!fit->camera) return;
+  if (!*cam) return;
   const Vec2 position = tutorialCameraPositions[static_cast<std::size_t>(stepNumber)];
-  Tween::MoveLocal(*fit->camera, position, kTutorialMoveSeconds).With(Ease::inOutSine);
+  Tween::MoveLocal((*cam)->object(), position, kTutorialMoveSeconds).With(Ease::inOutSine);
 }
 
 void CustomCameraZoom::CountParameters() const {
-  fit->mapSize = canvasRT->Size() * canvasRT->transform.scale;
-  fit->screenRatio = Screen::AspectRatio();
+  const Vec2 size = canvasRT->Size() * canvasRT->transform.scale;
+  *canvasPhysicalWidth = size.x;
+  *canvasPhysicalHeight = size.y;
+  *canvasRatio = size.x / size.y;
+  *screenRatio = Screen::AspectRatio();
 }
 
 void CustomCameraZoom::CamToMinZoomAndCenter() const {
@@ -65,8 +60,9 @@ void CustomCameraZoom::CamToMinZoomAndCenter() const {
 
 void CustomCameraZoom::OnCreate() {
   CountParameters();
-  object().Get<CameraZoomClass>().MaxZoom_ORTOGRAPHIC = GetZoomSizeMax();
-  fit->camera = object();
+  *cameraZoomClass = object().Get<CameraZoomClass>();
+  (*cameraZoomClass)->MaxZoom_ORTOGRAPHIC = GetZoomSizeMax();
+  *cam = object().Get<Camera>();
 }
 
 void CustomCameraZoom::OnStart() {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "engine/core/per_run.h"
 #include "engine/scene/object.h"
 
 namespace yarl {
+
+class Camera;
+class CameraZoomClass;
 
 /// Fits the camera to the map, and leads it through the tutorial. It stands on the object of the
 /// `Camera` and the `CameraZoomClass`. The statics speak of the one created last.
@@ -10,8 +14,17 @@ class CustomCameraZoom : public Component {
  public:
   static constexpr int kTutorialSteps = 9;
 
+  /// Those on this component's object.
+  static inline PerRun<Ref<Camera>> cam;
+  static inline PerRun<Ref<CameraZoomClass>> cameraZoomClass;
   /// The map canvas, centred on the origin.
   Ref<Object> canvasRT;
+  /// The map's size in world units, measured once.
+  static inline PerRun<float> canvasPhysicalWidth;
+  static inline PerRun<float> canvasPhysicalHeight;
+  static inline PerRun<float> canvasRatio;
+  /// The screen's width over its height.
+  static inline PerRun<float> screenRatio{1.f};
 
   /// The largest orthographic size at which the view stays within the map.
   static float GetZoomSizeMax();
