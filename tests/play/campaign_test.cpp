@@ -71,6 +71,30 @@ TEST_F(CampaignPlay, AWonRaidPaysOnceAndCountsForAMission) {
   EXPECT_EQ(Trust("Oskirra"), 60);
 }
 
+TEST_F(CampaignPlay, AResultStillUpIsPaidOnceThroughAPauseAndKeptIfTheGameIsKilledThen) {
+  Defended(20, 1000).Launch(game);
+  ASSERT_EQ(AwaitRaidResult(), "SuccessPopup");
+  const float prize = std::stof(Texts("SuccessPopup/frame/tally").at(0));
+  const float before = Stock("influence");
+  game.Pause();
+  game.Resume();
+  EXPECT_EQ(Windows(), Json{"SuccessPopup"});
+  game.Tap("SuccessPopup/continue");
+  const float ownIncome = game.State()["huts"]["yarlHut"]["rate"];
+  EXPECT_NEAR(Stock("influence"), before + prize, ownIncome + 1);
+  game.Wait(1);
+  if (game.CanTap("OfferWindow/close")) game.Tap("OfferWindow/close");
+
+  ASSERT_EQ(AwaitRaidResult(), "SuccessPopup");
+  const float beforeSecond = Stock("influence");
+  game.Pause();
+  game.Kill();
+  game.Launch();
+  game.WaitForGame();
+  EXPECT_EQ(Stock("influence"), beforeSecond + prize);
+  EXPECT_EQ(game.State()["raids"]["repelled"], 2);
+}
+
 TEST_F(CampaignPlay, ALostRaidCostsWhatItShowsAndRaidsGoOnAfterEveryWindowAndTheMap) {
   SavedGame saved = Defended(1, 900);
   saved.huts.erase("meatHut");
