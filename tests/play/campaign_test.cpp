@@ -71,8 +71,34 @@ TEST_F(CampaignPlay, AWonRaidPaysOnceAndCountsForAMission) {
   EXPECT_EQ(Trust("Oskirra"), 60);
 }
 
+TEST_F(CampaignPlay, AResultStillUpIsPaidOnceThroughAPauseAndKeptIfTheGameIsKilledThen) {
+  Defended(20, 1000).Launch(game);
+  ASSERT_EQ(AwaitRaidResult(), "SuccessPopup");
+  const float prize = std::stof(Texts("SuccessPopup/frame/tally").at(0));
+  const float before = Stock("influence");
+  game.Pause();
+  game.Resume();
+  EXPECT_EQ(Windows(), Json{"SuccessPopup"});
+  game.Tap("SuccessPopup/continue");
+  const float ownIncome = game.State()["huts"]["yarlHut"]["rate"];
+  EXPECT_NEAR(Stock("influence"), before + prize, ownIncome + 1);
+  game.Wait(1);
+  if (game.CanTap("OfferWindow/close")) game.Tap("OfferWindow/close");
+
+  ASSERT_EQ(AwaitRaidResult(), "SuccessPopup");
+  const float beforeSecond = Stock("influence");
+  game.Pause();
+  game.Kill();
+  game.Launch();
+  game.WaitForGame();
+  EXPECT_EQ(Stock("influence"), beforeSecond + prize);
+  EXPECT_EQ(game.State()["raids"]["repelled"], 2);
+}
+
 TEST_F(CampaignPlay, ALostRaidCostsWhatItShowsAndRaidsGoOnAfterEveryWindowAndTheMap) {
-  Defended(1, 900).Launch(game);
+  SavedGame saved = Defended(1, 900);
+  saved.huts.erase("meatHut");
+  saved.Launch(game);
   ASSERT_EQ(AwaitRaidResult(), "FailPopup");
   EXPECT_THAT(Texts("FailPopup"), Contains("Plundered!"));
   const float loss = std::stof(Texts("FailPopup/frame/tally/woodCounter").at(0));
@@ -81,6 +107,7 @@ TEST_F(CampaignPlay, ALostRaidCostsWhatItShowsAndRaidsGoOnAfterEveryWindowAndThe
   EXPECT_EQ(Stock("wood"), 900 - loss);
 
   for (const auto& [opener, window] : {std::pair{"woodHut/info", "InfoPanel"},
+                                       {"meatHut/build", "BuildPanel"},
                                        {"hud/market", "MarketPanel"},
                                        {"hud/settings", "SettingsPanel"},
                                        {"hud/rating", "RatingPanel"}}) {
@@ -90,10 +117,23 @@ TEST_F(CampaignPlay, ALostRaidCostsWhatItShowsAndRaidsGoOnAfterEveryWindowAndThe
     game.Touch({20, 400});
     EXPECT_THAT(Windows(), IsEmpty()) << "a tap on the dimming closes " << window;
   }
+  // The seventh window loaded crowds out the oldest hidden one, the first result's.
+  game.Tap("hud/rating");
+  game.Wait(1);
+  game.Tap("RatingPanel/edit");
+  EXPECT_EQ(Windows(), (Json{"NameEditor", "RatingPanel"}));
+  game.Press(Key::enter);
+  game.Touch({20, 400});
+  EXPECT_THAT(Windows(), IsEmpty());
   Visit("Norrup");
   GoHome();
   EXPECT_EQ(AwaitRaidResult(), "FailPopup");
   EXPECT_EQ(game.State()["raids"]["count"], 2);
+
+  // A new copy of the window was shown, and its answer must start the next raid as well.
+  game.Tap("FailPopup/continue");
+  EXPECT_EQ(AwaitRaidResult(), "FailPopup");
+  EXPECT_EQ(game.State()["raids"]["count"], 3);
 }
 
 TEST_F(CampaignPlay, RaidersWhoFindNothingLeaveTheirLunch) {

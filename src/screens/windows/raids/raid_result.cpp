@@ -80,6 +80,13 @@ void RaidResultControl<T>::OnDisable() {
 }
 
 template <class T>
+void RaidResultControl<T>::OnPause(bool paused) {
+  if (!paused || !model().IsOwed()) return;
+  Pay();
+  SaveManager::Instance().WriteGame();
+}
+
+template <class T>
 void RaidResultControl<T>::OnQuit() {
   if (!model().IsOwed()) return;
   Answer();
@@ -102,27 +109,20 @@ void FailPopupControl::OnEnable() {
   WhileEnabled(view().mercyButtonClick.Subscribe([this] { View_MercyButtonClick(); }));
 }
 
-void FailPopupControl::Answer() {
-  if (isResourcesLost_) {
-    View_RobberyButtonClick();
-  } else {
-    View_MercyButtonClick();
-  }
-}
-
-void FailPopupControl::View_RobberyButtonClick() {
+void FailPopupControl::Pay() {
+  const ResourceAmounts price = model().Claim();
+  if (!isResourcesLost_) return AddAll(price);
   // The loss was reckoned when the fight ended, and the stock may have shrunk since.
-  for (const auto& [resource, amount] : model().Claim()) {
+  for (const auto& [resource, amount] : price) {
     ResourceControl::SpendResources(resource,
                                     std::min(amount, ResourceControl::GetResourceNumber(resource)));
   }
-  Hide();
 }
 
-void FailPopupControl::View_MercyButtonClick() {
-  AddAll(model().Claim());
-  Hide();
-}
+// Only the button of the face in use can be pressed, and it does what that face says.
+void FailPopupControl::View_RobberyButtonClick() { Answer(); }
+
+void FailPopupControl::View_MercyButtonClick() { Answer(); }
 
 void SuccessPopupControl::ShowPanel(ResourceAmounts price) {
   SetResult(std::move(price), false);
@@ -135,13 +135,12 @@ void SuccessPopupControl::OnEnable() {
       [this] { GetResourcesFromReds(); }));
 }
 
-void SuccessPopupControl::GetResourcesFromReds() {
+void SuccessPopupControl::Pay() {
   const ResourceAmounts reward = model().Claim();
   AddAll(reward);
   if (const auto influence = reward.Find(ResourceName::influence)) {
     ResourceControl::SetInfluenceFromReds(ResourceControl::InfluenceFromReds() + *influence);
   }
-  Hide();
 }
 
 }  // namespace yarl

@@ -60,6 +60,7 @@ class SuccessPopupView : public PopupView {
 
 /// A window that applies a raid's result exactly once. Its own button applies the result and closes
 /// it; if it is closed in any other way, unloaded or left open at quitting, that counts as a press.
+/// A pause applies it too, for a game that is never resumed, but leaves the window up.
 template <class T>
 class RaidResultControl : public PopupControl<T> {
  public:
@@ -67,14 +68,20 @@ class RaidResultControl : public PopupControl<T> {
   std::vector<Ref<ResourceCounterControl>> resourceCounters;
 
  protected:
+  /// Applies the result if it is still owed.
+  virtual void Pay() = 0;
   /// Does what the window's button does.
-  virtual void Answer() = 0;
+  void Answer() {
+    Pay();
+    this->Hide();
+  }
   /// Takes on a result and fills the counters, in the alert colour for a loss.
   void SetResult(ResourceAmounts price, bool isLoss);
   RaidResultModel& model() const { return this->object().template Get<RaidResultModel>(); }
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnPause(bool paused) override;
   void OnQuit() override;
 };
 
@@ -85,7 +92,7 @@ class FailPopupControl : public RaidResultControl<FailPopupControl> {
 
  private:
   void OnEnable() override;
-  void Answer() override;
+  void Pay() override;
   void View_RobberyButtonClick();
   void View_MercyButtonClick();
   FailPopupView& view() const { return object().Get<FailPopupView>(); }
@@ -99,8 +106,8 @@ class SuccessPopupControl : public RaidResultControl<SuccessPopupControl> {
 
  private:
   void OnEnable() override;
-  void Answer() override { GetResourcesFromReds(); }
-  void GetResourcesFromReds();
+  void Pay() override;
+  void GetResourcesFromReds() { Answer(); }
 };
 
 }  // namespace yarl
