@@ -129,7 +129,6 @@ void AddStore(InfoPopupView& view, Object& parent) {
   Object& store = back.object();
   view.pickupResourcesBack = back;
   view.pickupResourcesButton = store.Add<CustomButton>();
-  view.fullStorageColor = Colour::Hex(0xffb07c);
   view.resourceIcon = kit::Picture(store, "resourceIcons/wood", At(kLeft, {46, 2}, {56, 56}));
 
   LayoutGroup& words = Column(store, "words", -4, Inside({88, 0, 190, 6}));
@@ -139,7 +138,8 @@ void AddStore(InfoPopupView& view, Object& parent) {
 
   view.pickupPrompt = Plank(store, "prompt", Paint::wood, At(kRight, {-97, 0}, {170, 60}));
   Caption(*view.pickupPrompt, "collect", theme::kButtonLabel, OnPlank());
-  Text& settlers = Caption(store, "settlersAndRoom", theme::kHeading.Sized(22).In(theme::kTimber),
+  // Ink, as it must also stand on the alarm colour of a full hall.
+  Text& settlers = Caption(store, "settlersAndRoom", theme::kHeading.Sized(22),
                            At(kRight, {-150, 2}, {256, 36}));
   settlers.style.horizontal = Align::end;
   view.settlersCaption = settlers.object();

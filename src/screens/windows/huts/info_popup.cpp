@@ -77,7 +77,7 @@ void InfoPopupControl::OnEnable() {
     }
   }));
   WhileEnabled(onVisibilityChanged.Subscribe([this](bool visible) {
-    if (!visible) store_.clear();
+    if (!visible) SetProdControl(nullptr);
   }));
 }
 
@@ -90,7 +90,7 @@ void InfoPopupControl::ShowProducingHutInfo(ProducingHutControl& phControl,
   SetPickupButton(phControl);
   view().inviteSettlersButton->SetButton();
   Open(phControl, upgradePurchases);
-  ListenTo(phControl);
+  SetProdControl(&phControl);
 }
 
 void InfoPopupControl::ShowYarlHutInfo(YarlHutControl& yhControl,
@@ -109,18 +109,21 @@ void InfoPopupControl::ShowDecorativeHutInfo(DecorativeHutControl& dhControl,
 
 void InfoPopupControl::Open(DecorativeHutControl& hut, const UpgradePurchases& upgradePurchases) {
   hut_ = hut;
-  store_.clear();
+  SetProdControl(nullptr);
   view().SetHutName(hut.hutName);
   ShowUpgradePurchases(upgradePurchases);
   Show();
 }
 
-void InfoPopupControl::ListenTo(ProducingHutControl& hut) {
-  store_.push_back(hut.fillingChanged.Subscribe(
-      [this, &hut](float filling) { view().SetFillingText(filling, hut.Capacity()); }));
-  store_.push_back(hut.producingStatusChanged.Subscribe(
+void InfoPopupControl::SetProdControl(ProducingHutControl* hut) {
+  store_.clear();
+  prodControl_ = hut;
+  if (!hut) return;
+  store_.push_back(hut->fillingChanged.Subscribe(
+      [this, hut](float filling) { view().SetFillingText(filling, hut->Capacity()); }));
+  store_.push_back(hut->producingStatusChanged.Subscribe(
       [this](bool producing) { view().SetFullStorageText(!producing, false); }));
-  store_.push_back(view().pickupResourcesButtonClick.Subscribe([source = Ref(hut)] {
+  store_.push_back(view().pickupResourcesButtonClick.Subscribe([source = Ref(*hut)] {
     if (source) source->PickUpResources();
   }));
 }

@@ -81,16 +81,21 @@ class InfoPopupControl : public PopupControl<InfoPopupControl> {
   void SetPickupButton(const ProducingHutControl& hut) const;
   void SetInviteButton(const YarlHutControl& hut) const;
 
+  /// The producing hut whose store the window follows and collects, until the window closes.
+  ProducingHutControl* prodControl() const { return prodControl_.Get(); }
+  /// Null lets go of the hut that was followed.
+  void SetProdControl(ProducingHutControl* hut);
+
  private:
   void OnEnable() override;
 
   void Open(DecorativeHutControl& hut, const UpgradePurchases& upgradePurchases);
-  void ListenTo(ProducingHutControl& hut);
   /// Null unless the window is about the chief's hut.
   const YarlHutControl* yarlControl() const;
 
   Ref<DecorativeHutControl> hut_;
-  /// What ties the storage block to a producing hut, until the window closes.
+  Ref<ProducingHutControl> prodControl_;
+  /// What ties the storage block to `prodControl_`.
   std::vector<Subscription> store_;
 };
 
