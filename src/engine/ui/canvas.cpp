@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include <glm/trigonometric.hpp>
 
@@ -52,8 +53,8 @@ void CanvasScaler::OnFrame() {
 }
 
 Camera* Camera::Main() {
-  for (auto camera = cameras->rbegin(); camera != cameras->rend(); ++camera) {
-    if (*camera && (*camera)->IsLive()) return camera->Get();
+  for (const Ref<Camera>& camera : std::views::reverse(*cameras)) {
+    if (camera && camera->IsLive()) return camera.Get();
   }
   return nullptr;
 }
