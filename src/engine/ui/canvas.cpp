@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 #include <glm/trigonometric.hpp>
 
@@ -53,8 +52,9 @@ void CanvasScaler::OnFrame() {
 }
 
 Camera* Camera::Main() {
-  for (const Ref<Camera>& camera : std::views::reverse(*cameras)) {
-    if (camera && camera->IsLive()) return camera.Get();
+  // NOLINTNEXTLINE(modernize-loop-convert): clang 14 cannot build std::views::reverse of this.
+  for (auto camera = cameras->rbegin(); camera != cameras->rend(); ++camera) {
+    if (*camera && (*camera)->IsLive()) return camera->Get();
   }
   return nullptr;
 }
