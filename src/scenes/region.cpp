@@ -12,7 +12,16 @@
 namespace yarl {
 namespace {
 
-using namespace kit;
+using kit::At;
+using kit::Box;
+using kit::Caption;
+using kit::Flipbook;
+using kit::Inside;
+using kit::kCentre;
+using kit::kTopLeft;
+using kit::kTopRight;
+using kit::Label;
+using kit::Panel;
 
 constexpr int kRegionOrder = 20;
 

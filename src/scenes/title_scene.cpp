@@ -14,7 +14,13 @@
 namespace yarl {
 namespace {
 
-using namespace kit;
+using kit::At;
+using kit::Bar;
+using kit::Caption;
+using kit::Inside;
+using kit::kBottom;
+using kit::kTop;
+using kit::Panel;
 
 /// Each of these keeps the first copy of itself, however often the scene is loaded.
 void AddRunLongObjects(Object& root) {

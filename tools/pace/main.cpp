@@ -18,8 +18,7 @@ int Run(int argc, const char* const* argv) {
   CommandLine commandLine("pace",
                           "Plays a whole campaign without videos, and prints how it went. The "
                           "profile is a temporary one, unless --profile names a new folder.");
-  commandLine.Add("--seed", "N", "The seed of the random numbers (default: 1)",
-                  [&](const auto& value) { game.seed = Arguments::Seed(value); });
+  Arguments::AddSeedSetting(commandLine, game.seed);
   if (const auto status = commandLine.Parse(argc, argv)) return *status;
   game.options = commandLine.options();
   if (game.options.profile == Options::Defaults().profile) game.options.profile = profile.path();

@@ -7,6 +7,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/system/calendar.h"
+#include "platform/desktop/command_line.h"
 
 namespace yarl::Arguments {
 namespace {
@@ -87,6 +88,11 @@ std::time_t Moment(std::string_view text) {
     if (const auto instant = Calendar::ToInstant(time)) return *instant;
   }
   Refuse(text, "a time like 2026-03-31T23:00:00");
+}
+
+void AddSeedSetting(CommandLine& commandLine, std::uint64_t& seed) {
+  commandLine.Add("--seed", "N", "The seed of the random numbers (default: 1)",
+                  [&seed](const auto& value) { seed = Seed(value); });
 }
 
 }  // namespace yarl::Arguments

@@ -10,6 +10,8 @@
 
 namespace yarl {
 
+class CommandLine;
+
 /// Readers of the values that commands and settings take. They throw `std::invalid_argument`.
 namespace Arguments {
 
@@ -23,6 +25,9 @@ Key KeyName(std::string_view text);
 std::uint64_t Seed(std::string_view text);
 /// A local time such as "2026-03-31T23:00:00".
 std::time_t Moment(std::string_view text);
+
+/// Lets the command line set the seed of a driven game's random numbers.
+void AddSeedSetting(CommandLine& commandLine, std::uint64_t& seed);
 
 }  // namespace Arguments
 }  // namespace yarl

@@ -17,8 +17,7 @@ void Open(std::ifstream& script, const std::string& file) {
 }
 
 void AddSettings(CommandLine& commandLine, Driver& driver, std::ifstream& script) {
-  commandLine.Add("--seed", "N", "The seed of the random numbers (default: 1)",
-                  [&](const auto& value) { driver.seed = Arguments::Seed(value); });
+  Arguments::AddSeedSetting(commandLine, driver.seed);
   commandLine.Add("--now", "TIME", "The local time at launch, like 2026-03-31T23:00:00",
                   [&](const auto& value) { driver.launchTime = Arguments::Moment(value); });
   commandLine.Add("script", "FILE", "The commands (default: standard input)",

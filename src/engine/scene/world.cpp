@@ -57,7 +57,7 @@ void World::Deliver(std::string_view objectName, std::string_view method, std::s
   ForEachAwake([&](Component& component) {
     if (component.object().name == objectName && component.OnMessage(method, text)) heard = true;
   });
-  if (!heard) Log::Warning(fmt::format("No object \"{}\" receives \"{}\"", objectName, method));
+  if (!heard) Log::Warning(fmt::format(R"(No object "{}" receives "{}")", objectName, method));
 }
 
 void World::RunStarts() {

@@ -52,6 +52,7 @@ void CanvasScaler::OnFrame() {
 }
 
 Camera* Camera::Main() {
+  // NOLINTNEXTLINE(modernize-loop-convert): clang 14 cannot build std::views::reverse of this.
   for (auto camera = cameras->rbegin(); camera != cameras->rend(); ++camera) {
     if (*camera && (*camera)->IsLive()) return camera->Get();
   }

@@ -131,7 +131,10 @@ class Typesetter {
   }
 
   void Append(Lines& result, std::span<const Piece> word, float room) const {
-    if (word.front().text == "\n") return result.lines.push_back({});
+    if (word.front().text == "\n") {
+      result.lines.emplace_back();
+      return;
+    }
     if (style_.overflow != Overflow::wrap || word.front().IsSpace() || std::isinf(room)) {
       result.lines.back().insert(result.lines.back().end(), word.begin(), word.end());
     } else if (WidthOf(word) > room) {

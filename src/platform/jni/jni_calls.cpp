@@ -39,6 +39,7 @@ class Arguments {
  public:
   Arguments(Java java, std::span<const NativeValue> arguments) : java_(java) {
     for (const NativeValue& argument : arguments) {
+      // NOLINTNEXTLINE(clang-diagnostic-unused-lambda-capture): texts and maps need it.
       values_.push_back(std::visit([this](const auto& value) { return Convert(value); }, argument));
     }
   }

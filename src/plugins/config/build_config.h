@@ -116,7 +116,8 @@ struct ZRProjectInfoInside {
 
 /// A copy of the project's settings as they stand, loaded or not.
 struct ZRProjectInfo : ProjectSettings {
-  ZRProjectInfo() : ProjectSettings(*ZRProjectInfoInside::values) {}
+  ZRProjectInfo()
+      : ProjectSettings(static_cast<const ProjectSettings&>(*ZRProjectInfoInside::values)) {}
 };
 
 }  // namespace yarl::ZRConfigsParser

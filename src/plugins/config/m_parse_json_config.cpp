@@ -39,6 +39,7 @@ class FieldReader {
 
   std::string Text(std::string_view field, const Json& value) {
     if (!Expect(field, value, Json::value_t::string)) return {};
+    // NOLINTNEXTLINE(readability-container-size-empty): a JSON text is never empty().
     if (value != "") return Noted(field, value);
     Fail(Line(field, "Empty field!"));
     return {};

@@ -11,6 +11,7 @@ namespace yarl {
 
 /// What the older parser keeps of "zr_project.txt".
 struct MProjectInfo {
+  // NOLINTNEXTLINE(readability-identifier-naming): the older parser's own name for it.
   struct banPos {
     std::string x;
     std::string y;

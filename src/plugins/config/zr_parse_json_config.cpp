@@ -60,6 +60,7 @@ class Section {
     const Json& value = Member(object_, key);
     if (value.is_null()) Fail(key, "parsing failed!");
     if (!value.is_string()) Mistyped(key, "a text");
+    // NOLINTNEXTLINE(readability-container-size-empty): a JSON text is never empty().
     if (value == "") Fail(key, "is empty!");
     return value.get<std::string>();
   }

@@ -25,7 +25,11 @@ std::array<std::optional<int>, 3> DateNumbers(std::string_view text, char separa
 
 /// Counts by the calendar alone, so that a change of the clocks makes nobody older.
 std::chrono::sys_seconds OnTheWallClock(const LocalTime& time) {
-  using namespace std::chrono;
+  using std::chrono::hours;
+  using std::chrono::minutes;
+  using std::chrono::seconds;
+  using std::chrono::sys_days;
+  using std::chrono::year;
   return sys_days(year(time.year) / time.month / time.day) + hours(time.hour) +
          minutes(time.minute) + seconds(time.second);
 }

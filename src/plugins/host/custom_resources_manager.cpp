@@ -21,7 +21,10 @@ using Analytics = Tallyra::EventManager;
 using Console = ZRLogging::ZRLoggerConsole;
 using Events = ZREvents::ZREvents;
 using QualitySetup = CustomQualitySetup::CustomQualitySetup;
-using namespace ZRConfigsParser;
+using ZRConfigsParser::ProjectSettings;
+using ZRConfigsParser::ZRBuildParamsInside;
+using ZRConfigsParser::ZRParseJsonConfig;
+using ZRConfigsParser::ZRProjectInfoInside;
 
 constexpr std::string_view kConsoleName = "ZRLoggerConsole";
 

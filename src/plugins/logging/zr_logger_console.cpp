@@ -106,7 +106,7 @@ void ZRLoggerConsole::DrawControls(Gui& gui, Rect row) {
   const float side = row.size.y;
   const int size = static_cast<int>(side * 0.5f);
   const auto next = [&row](float width) {
-    const Rect area{row.origin, {width, row.size.y}};
+    Rect area{row.origin, {width, row.size.y}};
     row.origin.x += width;
     row.size.x -= width;
     return area;

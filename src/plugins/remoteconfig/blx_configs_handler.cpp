@@ -70,7 +70,7 @@ const Json& Required(const Json& document, std::string_view provider, std::strin
 std::string GetConfigs() {
   BLXStaticData::parse_app_config();
   const HttpRequest request = MakeRequest();
-  const std::string failure(BLXStaticData::kError);
+  std::string failure(BLXStaticData::kError);
   if (*BLXStaticData::main_ovt_domain == failure) return failure;
   const HttpReply reply = Http::Fetch(request);
   if (reply.timedOut) {

@@ -12,7 +12,14 @@
 namespace yarl::effects {
 namespace {
 
-using namespace kit;
+using kit::Arch;
+using kit::At;
+using kit::Between;
+using kit::Box;
+using kit::Cycle;
+using kit::Flipbook;
+using kit::kCentre;
+using kit::Swing;
 
 /// Keeps neighbouring fires and flags out of step with each other.
 float LeadOf(const Object& object) { return std::abs(object.LocalToWorld().offset.x) * 0.37f; }

@@ -16,7 +16,10 @@
 namespace yarl {
 namespace {
 
-using namespace kit;
+using kit::At;
+using kit::Between;
+using kit::Box;
+using kit::kCentre;
 
 constexpr auto kBuilding = "building";
 

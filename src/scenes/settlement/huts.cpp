@@ -19,7 +19,15 @@
 namespace yarl {
 namespace {
 
-using namespace kit;
+using kit::At;
+using kit::Box;
+using kit::Caption;
+using kit::Cycle;
+using kit::kCentre;
+using kit::Paint;
+using kit::Plank;
+using kit::Sized;
+using kit::Swing;
 
 struct Plot {
   HutName hut;

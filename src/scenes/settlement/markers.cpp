@@ -9,7 +9,17 @@
 namespace yarl {
 namespace {
 
-using namespace kit;
+using kit::At;
+using kit::Box;
+using kit::Caption;
+using kit::Inside;
+using kit::kBottomLeft;
+using kit::kBottomRight;
+using kit::kTopLeft;
+using kit::Label;
+using kit::Panel;
+using kit::Row;
+using kit::Sized;
 
 constexpr float kLingerSeconds = 3;
 

@@ -19,7 +19,13 @@
 namespace yarl {
 namespace {
 
-using namespace kit;
+using kit::At;
+using kit::Bar;
+using kit::Between;
+using kit::Box;
+using kit::Flipbook;
+using kit::kCentre;
+using kit::kLeft;
 
 constexpr int kRaiderLooks = 3;
 /// From beyond the map's edge to a raider's stand.

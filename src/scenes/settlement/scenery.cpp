@@ -15,7 +15,14 @@
 namespace yarl {
 namespace {
 
-using namespace kit;
+using kit::Arch;
+using kit::At;
+using kit::Between;
+using kit::Box;
+using kit::Cycle;
+using kit::Flipbook;
+using kit::kCentre;
+using kit::Swing;
 
 constexpr Vec2 kCampfire{70, -350};
 constexpr Vec2 kWaterfall{-850, 408};

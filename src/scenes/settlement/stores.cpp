@@ -15,7 +15,17 @@
 namespace yarl {
 namespace {
 
-using namespace kit;
+using kit::Arch;
+using kit::At;
+using kit::Box;
+using kit::Inside;
+using kit::kBottom;
+using kit::kCentre;
+using kit::kLeft;
+using kit::Label;
+using kit::Panel;
+using kit::Row;
+using kit::Sized;
 
 /// From the hut's foot, in map units.
 constexpr Vec2 kCollectorPlace{-160, -65};

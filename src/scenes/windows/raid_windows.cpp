@@ -7,7 +7,20 @@
 namespace yarl {
 namespace {
 
-using namespace kit;
+using kit::AddCounters;
+using kit::AddRays;
+using kit::At;
+using kit::Box;
+using kit::Caption;
+using kit::DarkCard;
+using kit::Hanging;
+using kit::kBottom;
+using kit::Label;
+using kit::Paint;
+using kit::Sized;
+using kit::TextButton;
+using kit::Window;
+using kit::WindowParts;
 
 constexpr Vec2 kSize{600, 570};
 

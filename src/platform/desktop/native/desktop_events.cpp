@@ -38,7 +38,7 @@ void DesktopEvents::Define(std::string name, Body body) {
   methods_[std::move(name)] = [typed](auto arguments) { return Apply(typed, arguments); };
 }
 
-DesktopEvents::DesktopEvents(PolicyAddresses addresses)
+DesktopEvents::DesktopEvents(const PolicyAddresses& addresses)
     : interstitial_(kInterstitialSeconds, kReloadSeconds), video_(kVideoSeconds, kReloadSeconds) {
   // The game paces its own interstitials, so none follows a change of scene.
   for (const char* name : {"newScene", "pauseScene", "resumeScene", "applicationInactive"}) {

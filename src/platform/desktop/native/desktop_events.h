@@ -23,7 +23,7 @@ struct PolicyAddresses {
 /// come while scenes are being built or torn down.
 class DesktopEvents {
  public:
-  explicit DesktopEvents(PolicyAddresses addresses);
+  explicit DesktopEvents(const PolicyAddresses& addresses);
   DesktopEvents(const DesktopEvents&) = delete;
   DesktopEvents& operator=(const DesktopEvents&) = delete;
 

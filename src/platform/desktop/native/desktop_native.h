@@ -9,7 +9,7 @@ namespace yarl {
 /// placeholders and analytics go to the verbose log; nothing leaves the machine.
 class DesktopNative final : public NativeCalls {
  public:
-  explicit DesktopNative(PolicyAddresses addresses) : events_(std::move(addresses)) {}
+  explicit DesktopNative(const PolicyAddresses& addresses) : events_(addresses) {}
 
   std::unique_ptr<NativeClass> FindClass(std::string_view name) override;
   std::vector<NativeMessage> TakeMessages() override { return events_.Step(); }

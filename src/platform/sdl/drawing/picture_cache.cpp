@@ -108,6 +108,7 @@ class PictureCache::Reading {
     for (; rowsRead_ < rows_.size() && rows_[rowsRead_].target == rowsDone_; ++rowsRead_) {
       Accumulate(file_.NextRow().data(), rows_[rowsRead_]);
     }
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): totals are never negative, and lround costs.
     const auto byte = [](float total) { return static_cast<unsigned>(total + 0.5f); };
     for (const Sum& sum : row_) {
       strip_.push_back(PackPixel(byte(sum.red), byte(sum.green), byte(sum.blue), byte(sum.alpha)));

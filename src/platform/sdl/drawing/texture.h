@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -22,7 +23,7 @@ inline Texture MakeTexture(SDL_Renderer& renderer, glm::ivec2 size) {
 
 /// What a `Pixel` is multiplied by. Light that covers nothing is added.
 inline SDL_Color ToMultiplier(Colour tint, bool additive = false) {
-  const auto byte = [](float share) { return static_cast<Uint8>(share * 255 + 0.5f); };
+  const auto byte = [](float share) { return static_cast<Uint8>(std::lround(share * 255)); };
   const auto share = [](float value) { return value > 0 ? std::min(value, 1.f) : 0; };
   const float alpha = share(tint.a);
   return {byte(share(tint.r) * alpha), byte(share(tint.g) * alpha), byte(share(tint.b) * alpha),
