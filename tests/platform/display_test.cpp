@@ -163,6 +163,23 @@ TEST_F(DisplayTest, APictureShownAtSeveralSizesGetsEveryCopyInTheEnd) {
   EXPECT_EQ(display->PictureBytes(), (64 * 64 + 128 * 128 + 256 * 256) * 4);
 }
 
+TEST_F(DisplayTest, ALargePictureOutOfSightKeepsOnlyTheCopyShownLast) {
+  Bake("halves", 1024, [](int, int) { return ~0U; });
+  LaunchOnRenderer(kScreen);
+  const auto drawUntilGrown = [this] {
+    const std::size_t before = display->PictureBytes();
+    for (int frame = 0; frame < 200 && display->PictureBytes() <= before; ++frame) Draw();
+  };
+  display->Preload("halves");
+  Object& shown = AddImage("halves", {{0, 0}, {200, 200}}).object();
+  drawUntilGrown();
+  shown.transform.scale = Vec2(2.5f);
+  drawUntilGrown();
+  shown.SetActive(false);
+  for (int frame = 0; frame < 30; ++frame) Draw();
+  EXPECT_EQ(display->PictureBytes(), 724 * 724 * 4);
+}
+
 /// In a real window, where the renderer does the painting.
 class WindowDisplayTest : public DisplayTest {
  public:

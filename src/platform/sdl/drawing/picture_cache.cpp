@@ -193,8 +193,7 @@ PictureCache::Copy& PictureCache::Supply(Painter& painter, Entry& entry, std::st
   Copy& wanted = entry.copies.at(steps);
   wanted.lastWanted = frame_;
   if (wanted.sheet) return wanted;
-  Copy& latest = *std::ranges::max_element(
-      entry.copies, {}, [](const Copy& copy) { return copy.sheet ? copy.lastWanted : -1; });
+  Copy& latest = Latest(entry);
   if (entry.reading && entry.reading->steps() != steps) {
     // A picture that shows at two sizes gets its copies one after the other.
     if (latest.sheet && IsInUse(entry.copies.at(entry.reading->steps()))) return latest;
@@ -216,6 +215,11 @@ PictureCache::Copy& PictureCache::Supply(Painter& painter, Entry& entry, std::st
   return wanted;
 }
 
+PictureCache::Copy& PictureCache::Latest(Entry& entry) {
+  return *std::ranges::max_element(
+      entry.copies, {}, [](const Copy& copy) { return copy.sheet ? copy.lastWanted : -1; });
+}
+
 void PictureCache::SetQuality(int level, int textureLimit) {
   level_ = level;
   const int steps = 2 * std::min(textureLimit, kMostSteps / 2);
@@ -229,9 +233,14 @@ void PictureCache::NextFrame() {
     return !named.second.preloaded && frame_ - named.second.lastWanted > kPictureLife;
   });
   for (auto& [name, entry] : entries_) {
+    const Copy& latest = Latest(entry);
     for (Copy& copy : entry.copies) {
-      const std::int64_t life = IsLarge(copy.sheet.get()) ? kLargeCopyLife : kCopyLife;
-      if (entry.lastWanted - copy.lastWanted > life) copy.sheet.reset();
+      // A small copy waits for its picture to show again. A large one goes soon after its picture
+      // has moved on to another size, even if the picture is then put out of sight: only the copy
+      // shown last outlasts its use.
+      const bool large = IsLarge(copy.sheet.get());
+      const std::int64_t unused = (large ? frame_ : entry.lastWanted) - copy.lastWanted;
+      if (&copy != &latest && unused > (large ? kLargeCopyLife : kCopyLife)) copy.sheet.reset();
     }
     // One that was left unfinished when the zoom turned back.
     if (entry.reading && frame_ - entry.copies.at(entry.reading->steps()).lastWanted > kCopyLife) {

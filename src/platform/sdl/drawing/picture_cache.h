@@ -56,6 +56,7 @@ class PictureCache {
   const Sheet* Fetch(Painter& painter, std::string_view name, Vec2 size, Purpose purpose);
   int Steps(glm::ivec2 fullSize, Vec2 shownSize, Purpose purpose) const;
   Copy& Supply(Painter& painter, Entry& entry, std::string_view name, int steps);
+  static Copy& Latest(Entry& entry);
   bool IsInUse(const Copy& copy) const { return copy.lastWanted >= frame_ - 1; }
 
   bool gradual_;
