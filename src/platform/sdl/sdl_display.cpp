@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <SDL_image.h>
 #include <fmt/core.h>
 #include <glm/common.hpp>
@@ -19,6 +23,17 @@ Surface MakeSurface(glm::ivec2 size, SDL_PixelFormatEnum format) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 0, format);
   if (!surface) throw std::runtime_error(SDL_GetError());
   return {surface, &SDL_FreeSurface};
+}
+
+/// A renderer that works in software keeps its textures in this process, where pictures come and go
+/// in blocks of hundreds of kilobytes. After the first such block is freed, the C library would map
+/// only larger ones apart and keep what the others leave for reuse, which zooming seldom reuses; at
+/// a fixed size, the memory of every picture that goes is handed back at once.
+void HandBackFreedPictures() {
+#if defined(__GLIBC__)
+  constexpr int kMappedApart = 128 << 10;
+  mallopt(M_MMAP_THRESHOLD, kMappedApart);
+#endif
 }
 
 glm::ivec2 OutputSize(SDL_Renderer& renderer) {
@@ -59,6 +74,7 @@ struct SdlDisplay::State {
 
 SdlDisplay::SdlDisplay(SDL_Renderer& renderer, glm::ivec2 size)
     : Display(size), state_(std::make_unique<State>(&renderer)) {
+  HandBackFreedPictures();
   state_->MakePainter();
 }
 
