@@ -221,6 +221,27 @@ TEST_F(WindowDisplayTest, ALargePictureLooksAsItDoesWithoutAWindowWhereItsBandsM
   for (int y = 0; y < kScreen.y; ++y) EXPECT_THAT(shown[y], IsNear(expected[y])) << y;
 }
 
+TEST_F(WindowDisplayTest, AVeryLargePictureShowsWholeWhileItChangesCopy) {
+  constexpr int kSide = 1500;
+  Bake("halves", kSide, [](int, int y) { return 0xFF000000 | (255U - y * 255U / kSide) << 8U; });
+  LaunchInWindow();
+  AddObject().Add<Camera>().background = Colour::Hex(0xFF00FF);
+  Object& picture = AddImage("halves", {{-650, -700}, {kSide, kSide}}).object();
+  for (int frame = 0; frame < 100; ++frame) DrawCanvases(*display);
+  picture.transform.scale = Vec2(0.6f);
+  for (int frame = 0; frame < 100; ++frame) {
+    DrawCanvases(*display);
+    // Green rises from the bottom of the screen to its top, the whole way.
+    int below = -1;
+    for (int y = 0; y < kScreen.y; ++y) {
+      const auto pixel = static_cast<int>(At(100, y - kBar));
+      ASSERT_EQ(pixel & 0xFF00FF, 0) << "at frame " << frame << ", row " << y;
+      ASSERT_GE((pixel >> 8) + 2, below) << "at frame " << frame << ", row " << y;
+      below = pixel >> 8;
+    }
+  }
+}
+
 TEST_F(DisplayTest, AnAccentOnACapitalLeavesTheBaselineAlone) {
   auto& text = AddBox(AddCanvas(), {{0, 0}, kScreen}).Add<Text>();
   text.style = {.size = 60, .horizontal = TextStyle::Align::start};
