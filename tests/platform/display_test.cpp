@@ -163,6 +163,23 @@ TEST_F(DisplayTest, APictureShownAtSeveralSizesGetsEveryCopyInTheEnd) {
   EXPECT_EQ(display->PictureBytes(), (64 * 64 + 128 * 128 + 256 * 256) * 4);
 }
 
+TEST_F(DisplayTest, ALargePictureOutOfSightKeepsOnlyTheCopyShownLast) {
+  Bake("halves", 1024, [](int, int) { return ~0U; });
+  LaunchOnRenderer(kScreen);
+  const auto drawUntilGrown = [this] {
+    const std::size_t before = display->PictureBytes();
+    for (int frame = 0; frame < 200 && display->PictureBytes() <= before; ++frame) Draw();
+  };
+  display->Preload("halves");
+  Object& shown = AddImage("halves", {{0, 0}, {200, 200}}).object();
+  drawUntilGrown();
+  shown.transform.scale = Vec2(2.5f);
+  drawUntilGrown();
+  shown.SetActive(false);
+  for (int frame = 0; frame < 30; ++frame) Draw();
+  EXPECT_EQ(display->PictureBytes(), 724 * 724 * 4);
+}
+
 /// In a real window, where the renderer does the painting.
 class WindowDisplayTest : public DisplayTest {
  public:
@@ -202,6 +219,27 @@ TEST_F(WindowDisplayTest, ALargePictureLooksAsItDoesWithoutAWindowWhereItsBandsM
   LaunchInWindow();
   const std::vector<int> shown = column(kBar);
   for (int y = 0; y < kScreen.y; ++y) EXPECT_THAT(shown[y], IsNear(expected[y])) << y;
+}
+
+TEST_F(WindowDisplayTest, AVeryLargePictureShowsWholeWhileItChangesCopy) {
+  constexpr int kSide = 1500;
+  Bake("halves", kSide, [](int, int y) { return 0xFF000000 | (255U - y * 255U / kSide) << 8U; });
+  LaunchInWindow();
+  AddObject().Add<Camera>().background = Colour::Hex(0xFF00FF);
+  Object& picture = AddImage("halves", {{-650, -700}, {kSide, kSide}}).object();
+  for (int frame = 0; frame < 100; ++frame) DrawCanvases(*display);
+  picture.transform.scale = Vec2(0.6f);
+  for (int frame = 0; frame < 100; ++frame) {
+    DrawCanvases(*display);
+    // Green rises from the bottom of the screen to its top, the whole way.
+    int below = -1;
+    for (int y = 0; y < kScreen.y; ++y) {
+      const auto pixel = static_cast<int>(At(100, y - kBar));
+      ASSERT_EQ(pixel & 0xFF00FF, 0) << "at frame " << frame << ", row " << y;
+      ASSERT_GE((pixel >> 8) + 2, below) << "at frame " << frame << ", row " << y;
+      below = pixel >> 8;
+    }
+  }
 }
 
 TEST_F(DisplayTest, AnAccentOnACapitalLeavesTheBaselineAlone) {

@@ -1,6 +1,14 @@
 #include "platform/sdl/sdl_display.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <utility>
+#include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <SDL_image.h>
 #include <fmt/core.h>
@@ -19,6 +27,33 @@ Surface MakeSurface(glm::ivec2 size, SDL_PixelFormatEnum format) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 0, format);
   if (!surface) throw std::runtime_error(SDL_GetError());
   return {surface, &SDL_FreeSurface};
+}
+
+/// A renderer that works in software keeps its textures in this process, where pictures come and go
+/// in blocks of hundreds of kilobytes. After the first such block is freed, the C library would map
+/// only larger ones apart and keep what the others leave for reuse, which zooming seldom reuses; at
+/// a fixed size, the memory of every picture that goes is handed back at once.
+void HandBackFreedPictures() {
+#if defined(__GLIBC__)
+  constexpr int kMappedApart = 128 << 10;
+  mallopt(M_MMAP_THRESHOLD, kMappedApart);
+#endif
+}
+
+/// The part of the patch whose source lies between those heights.
+std::optional<Patch> Between(const Patch& patch, float low, float high) {
+  const float from = patch.sourceMin.y;
+  const float to = patch.sourceMax.y;
+  if (std::max(low, std::min(from, to)) >= std::min(high, std::max(from, to))) return std::nullopt;
+  const auto place = [&](float source) {
+    return std::lerp(patch.min.y, patch.max.y, (source - from) / (to - from));
+  };
+  Patch part = patch;
+  part.sourceMin.y = std::clamp(from, low, high);
+  part.sourceMax.y = std::clamp(to, low, high);
+  part.min.y = place(part.sourceMin.y);
+  part.max.y = place(part.sourceMax.y);
+  return part;
 }
 
 glm::ivec2 OutputSize(SDL_Renderer& renderer) {
@@ -59,6 +94,7 @@ struct SdlDisplay::State {
 
 SdlDisplay::SdlDisplay(SDL_Renderer& renderer, glm::ivec2 size)
     : Display(size), state_(std::make_unique<State>(&renderer)) {
+  HandBackFreedPictures();
   state_->MakePainter();
 }
 
@@ -151,9 +187,22 @@ void SdlDisplay::DrawPicture(std::string_view picture, std::span<const Patch> pa
   const Patch& first = patches.front();
   const Vec2 scale{glm::length(placed.toScreen.xAxis), glm::length(placed.toScreen.yAxis)};
   const Vec2 shown = (first.max - first.min) / (first.sourceMax - first.sourceMin) * scale;
-  if (const Sheet* sheet = state_->pictures.Get(*state_->painter, picture, shown, brush.atRest)) {
-    state_->painter->Paint(sheet, patches, placed);
+  const PictureCache::Shown copy =
+      state_->pictures.Get(*state_->painter, picture, shown, brush.atRest);
+  if (!copy.rest) {
+    if (copy.sheet) state_->painter->Paint(copy.sheet, patches, placed);
+    return;
   }
+  // Sources count from the bottom.
+  const float seam = 1 - copy.split;
+  std::vector<Patch> above;
+  std::vector<Patch> below;
+  for (const Patch& patch : patches) {
+    if (const auto part = Between(patch, seam, 1)) above.push_back(*part);
+    if (const auto part = Between(patch, 0, seam)) below.push_back(*part);
+  }
+  state_->painter->Paint(copy.sheet, above, placed);
+  state_->painter->Paint(copy.rest, below, placed);
 }
 
 void SdlDisplay::DrawText(const TextRun& run, const Brush& brush) {

@@ -33,6 +33,12 @@ class TextureSheet final : public Sheet {
 
   std::span<const Band> bands() const { return bands_; }
 
+  void Forget(int firstKept) override {
+    for (Band& band : bands_) {
+      if (band.end <= firstKept) band.texture.reset();
+    }
+  }
+
   void Write(int firstRow, std::span<const Pixel> rows) override {
     const int width = size().x;
     const int end = firstRow + static_cast<int>(rows.size()) / width;
@@ -117,6 +123,7 @@ class AcceleratedPainter final : public Painter {
       return DrawTriangles(nullptr);
     }
     for (const Band& band : static_cast<const TextureSheet*>(sheet)->bands()) {
+      if (!band.texture) continue;
       for (const Patch& patch : patches) {
         if (const auto part = PartIn(band, sheet->size().y, patch))
           AddTriangles(*part, brush.toScreen, colour);

@@ -30,6 +30,8 @@ class Sheet {
   static Vec2 Locate(Vec2 source) { return {source.x, 1 - source.y}; }
   /// Whole rows, counted from the top.
   virtual void Write(int firstRow, std::span<const Pixel> rows) = 0;
+  /// Frees what it can of the rows above that one, which are not drawn again.
+  virtual void Forget(int /*firstKept*/) {}
 
   bool opaque = false;
 

@@ -27,6 +27,8 @@ constexpr float kStep = std::numbers::sqrt2_v<float>;
 
 /// Too large to be kept on the chance that the zoom comes back.
 bool IsLarge(const Sheet* sheet) { return sheet && sheet->Bytes() > 128U << 10U; }
+/// Too large to be held twice while it changes copy. Such a picture shows at one size at a time.
+bool IsHuge(const Sheet* sheet) { return sheet && sheet->Bytes() > 8U << 20U; }
 
 std::string PathOf(std::string_view name) { return fmt::format("pictures/{}.png", name); }
 
@@ -92,6 +94,14 @@ class PictureCache::Reading {
   }
 
   int steps() const { return steps_; }
+  bool replacing() const { return old_ != nullptr; }
+  Shown shown() const { return {sheet_.get(), old_.get(), split_}; }
+
+  /// The old copy goes on showing below the rows that are read, and gives up the rest.
+  void Replace(std::unique_ptr<Sheet> old) {
+    old_ = std::move(old);
+    split_ = 0;
+  }
 
   /// Reads a few rows, and gives up the sheet once that is whole.
   std::unique_ptr<Sheet> Continue() {
@@ -100,6 +110,12 @@ class PictureCache::Reading {
     strip_.clear();
     for (; rowsDone_ < std::min(first + kRowsAtOnce, sheet_->size().y); ++rowsDone_) AddRow();
     sheet_->Write(first, strip_);
+    if (old_) {
+      // Filtering at the seam takes in a row on either side, so the last row read is not shown yet.
+      split_ =
+          static_cast<float>(std::max(rowsDone_ - 1, 0)) / static_cast<float>(sheet_->size().y);
+      old_->Forget(static_cast<int>(split_ * static_cast<float>(old_->size().y)) - 1);
+    }
     return rowsDone_ == sheet_->size().y ? std::move(sheet_) : nullptr;
   }
 
@@ -142,13 +158,15 @@ class PictureCache::Reading {
   std::vector<Sum> row_;
   std::vector<Sum> nextRow_;
   std::vector<Pixel> strip_;
+  std::unique_ptr<Sheet> old_;
+  float split_ = 1;
 };
 
 PictureCache::PictureCache(bool gradual) : gradual_(gradual) {}
 PictureCache::~PictureCache() = default;
 
-const Sheet* PictureCache::Get(Painter& painter, std::string_view name, Vec2 shownSize,
-                               bool atRest) {
+PictureCache::Shown PictureCache::Get(Painter& painter, std::string_view name, Vec2 shownSize,
+                                      bool atRest) {
   return Fetch(painter, name, shownSize,
                atRest ? Purpose::drawingAtRest : Purpose::drawingInMotion);
 }
@@ -157,23 +175,21 @@ void PictureCache::Preload(Painter& painter, std::string_view name, Vec2 outputS
   Fetch(painter, name, outputSize, Purpose::preloading);
 }
 
-const Sheet* PictureCache::Fetch(Painter& painter, std::string_view name, Vec2 size,
-                                 Purpose purpose) {
+PictureCache::Shown PictureCache::Fetch(Painter& painter, std::string_view name, Vec2 size,
+                                        Purpose purpose) {
   auto found = entries_.find(name);
   Entry& entry = (found == entries_.end() ? entries_.emplace(name, Entry{}).first : found)->second;
   entry.lastWanted = frame_;
   entry.drawn = purpose != Purpose::preloading;
   entry.preloaded |= purpose == Purpose::preloading;
-  if (entry.unreadable) return nullptr;
+  if (entry.unreadable) return {};
   try {
     if (entry.size.x == 0) entry.size = PngReader(PathOf(name)).size();
-    Copy& copy = Supply(painter, entry, name, Steps(entry.size, size, purpose));
-    copy.lastWanted = frame_;
-    return copy.sheet.get();
+    return Supply(painter, entry, name, Steps(entry.size, size, purpose));
   } catch (const std::runtime_error& failure) {
     Log::Error(fmt::format("The picture \"{}\" cannot be drawn: {}", name, failure.what()));
     entry = {.lastWanted = frame_, .unreadable = true};
-    return nullptr;
+    return {};
   }
 }
 
@@ -189,16 +205,17 @@ int PictureCache::Steps(glm::ivec2 fullSize, Vec2 shownSize, Purpose purpose) co
   return std::max(steps, fewestSteps_);
 }
 
-PictureCache::Copy& PictureCache::Supply(Painter& painter, Entry& entry, std::string_view name,
+PictureCache::Shown PictureCache::Supply(Painter& painter, Entry& entry, std::string_view name,
                                          int steps) {
+  // A copy that has begun to take the place of another is finished first.
+  if (entry.reading && entry.reading->replacing()) steps = entry.reading->steps();
   Copy& wanted = entry.copies.at(steps);
   wanted.lastWanted = frame_;
-  if (wanted.sheet) return wanted;
-  Copy& latest = *std::ranges::max_element(
-      entry.copies, {}, [](const Copy& copy) { return copy.sheet ? copy.lastWanted : -1; });
+  if (wanted.sheet) return Show(wanted);
+  Copy& latest = Latest(entry);
   if (entry.reading && entry.reading->steps() != steps) {
     // A picture that shows at two sizes gets its copies one after the other.
-    if (latest.sheet && IsInUse(entry.copies.at(entry.reading->steps()))) return latest;
+    if (latest.sheet && IsInUse(entry.copies.at(entry.reading->steps()))) return Show(latest);
     entry.reading.reset();
   }
   if (!entry.reading) {
@@ -206,15 +223,31 @@ PictureCache::Copy& PictureCache::Supply(Painter& painter, Entry& entry, std::st
       if (IsLarge(copy.sheet.get()) && &copy != &latest && !IsInUse(copy)) copy.sheet.reset();
     }
     entry.reading = std::make_unique<Reading>(painter, name, steps);
+    if (gradual_ && IsHuge(latest.sheet.get()) && latest.lastWanted < frame_) {
+      entry.reading->Replace(std::move(latest.sheet));
+    }
   }
   while (!wanted.sheet) {
-    if (gradual_ && latest.sheet && timeToRead_ <= Stopwatch::duration::zero()) return latest;
+    if (gradual_ && timeToRead_ <= Stopwatch::duration::zero()) {
+      if (entry.reading->replacing()) return entry.reading->shown();
+      if (latest.sheet) return Show(latest);
+    }
     const auto start = Stopwatch::now();
     wanted.sheet = entry.reading->Continue();
     timeToRead_ -= Stopwatch::now() - start;
   }
   entry.reading.reset();
-  return wanted;
+  return {wanted.sheet.get()};
+}
+
+PictureCache::Shown PictureCache::Show(Copy& copy) const {
+  copy.lastWanted = frame_;
+  return {copy.sheet.get()};
+}
+
+PictureCache::Copy& PictureCache::Latest(Entry& entry) {
+  return *std::ranges::max_element(
+      entry.copies, {}, [](const Copy& copy) { return copy.sheet ? copy.lastWanted : -1; });
 }
 
 void PictureCache::SetQuality(int level, int textureLimit) {
@@ -230,12 +263,18 @@ void PictureCache::NextFrame() {
     return !named.second.preloaded && frame_ - named.second.lastWanted > kPictureLife;
   });
   for (auto& [name, entry] : entries_) {
+    const Copy& latest = Latest(entry);
     for (Copy& copy : entry.copies) {
-      const std::int64_t life = IsLarge(copy.sheet.get()) ? kLargeCopyLife : kCopyLife;
-      if (entry.lastWanted - copy.lastWanted > life) copy.sheet.reset();
+      // A small copy waits for its picture to show again. A large one goes soon after its picture
+      // has moved on to another size, even if the picture is then put out of sight: only the copy
+      // shown last outlasts its use.
+      const bool large = IsLarge(copy.sheet.get());
+      const std::int64_t unused = (large ? frame_ : entry.lastWanted) - copy.lastWanted;
+      if (&copy != &latest && unused > (large ? kLargeCopyLife : kCopyLife)) copy.sheet.reset();
     }
     // One that was left unfinished when the zoom turned back.
-    if (entry.reading && frame_ - entry.copies.at(entry.reading->steps()).lastWanted > kCopyLife) {
+    if (entry.reading && !entry.reading->replacing() &&
+        frame_ - entry.copies.at(entry.reading->steps()).lastWanted > kCopyLife) {
       entry.reading.reset();
     }
   }

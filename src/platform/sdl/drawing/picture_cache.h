@@ -16,13 +16,21 @@ namespace yarl {
 /// read from the file when it is first wanted and freed when it has not been for a while.
 class PictureCache {
  public:
+  /// While a very large picture changes copy, the rows above `split`, a fraction from its top, are
+  /// already the new copy's, and `rest` holds what is left of the old one.
+  struct Shown {
+    const Sheet* sheet = nullptr;
+    const Sheet* rest = nullptr;
+    float split = 1;
+  };
+
   /// With `gradual`, a picture that has some copy goes on showing that while a better one is read
   /// a little in each frame, so that zooming never stalls.
   explicit PictureCache(bool gradual);
   ~PictureCache();
 
   /// The copy for showing the whole picture at that many pixels; null if it cannot be read.
-  const Sheet* Get(Painter& painter, std::string_view name, Vec2 shownSize, bool atRest);
+  Shown Get(Painter& painter, std::string_view name, Vec2 shownSize, bool atRest);
   /// Guesses that the picture is shown no larger than it takes to cover the output. It is
   /// kept for as long as the scene that draws it.
   void Preload(Painter& painter, std::string_view name, Vec2 outputSize);
@@ -53,9 +61,11 @@ class PictureCache {
   };
   enum class Purpose { drawingAtRest, drawingInMotion, preloading };
 
-  const Sheet* Fetch(Painter& painter, std::string_view name, Vec2 size, Purpose purpose);
+  Shown Fetch(Painter& painter, std::string_view name, Vec2 size, Purpose purpose);
   int Steps(glm::ivec2 fullSize, Vec2 shownSize, Purpose purpose) const;
-  Copy& Supply(Painter& painter, Entry& entry, std::string_view name, int steps);
+  Shown Supply(Painter& painter, Entry& entry, std::string_view name, int steps);
+  Shown Show(Copy& copy) const;
+  static Copy& Latest(Entry& entry);
   bool IsInUse(const Copy& copy) const { return copy.lastWanted >= frame_ - 1; }
 
   bool gradual_;
