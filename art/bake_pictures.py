@@ -7,6 +7,7 @@ import importlib
 import json
 import os
 import shutil
+import struct
 import subprocess
 from collections import Counter
 from concurrent.futures import ThreadPoolExecutor
@@ -18,16 +19,42 @@ def draw_all():
         yield from importlib.import_module(f"pictures.{module.stem}").pictures()
 
 
+# A large picture also gets copies drawn at a half and a quarter of its size, while such a copy
+# still has this many pixels, so that the game can show it small without reading the whole file.
+SMALLER_COPIES = (".half", ".quarter")
+SMALLEST_COPY = 500_000
+
+
+def rasterise(svg, cache, size=None):
+    """The PNG file of the drawing at its own size, or at (width, height) pixels."""
+    options = ["--width", str(size[0]), "--height", str(size[1])] if size else []
+    key = hashlib.sha256(svg + repr(options).encode()).hexdigest() if size else None
+    cached = cache / f"{key or hashlib.sha256(svg).hexdigest()}.png"
+    if not cached.exists():
+        partial = cached.with_suffix(f".{os.getpid()}.{id(options)}")
+        subprocess.run(["rsvg-convert", *options, "--output", partial], input=svg, check=True)
+        partial.rename(cached)
+    return cached
+
+
+def png_size(path):
+    with open(path, "rb") as file:
+        return struct.unpack(">II", file.read(24)[16:24])
+
+
 def render(picture, out, cache):
     svg = picture.svg().encode()
-    cached = cache / f"{hashlib.sha256(svg).hexdigest()}.png"
-    if not cached.exists():
-        partial = cached.with_suffix(f".{os.getpid()}.{id(picture)}")
-        subprocess.run(["rsvg-convert", "--output", partial], input=svg, check=True)
-        partial.rename(cached)
+    full = rasterise(svg, cache)
     target = out / f"{picture.name}.png"
     target.parent.mkdir(parents=True, exist_ok=True)
-    shutil.copyfile(cached, target)
+    shutil.copyfile(full, target)
+    width, height = png_size(full)
+    for halvings, suffix in enumerate(SMALLER_COPIES, 1):
+        # Rounded as the game rounds the sizes of the copies that it makes itself.
+        size = tuple(int(side / 2**halvings + 0.5) for side in (width, height))
+        if size[0] * size[1] < SMALLEST_COPY:
+            break
+        shutil.copyfile(rasterise(svg, cache, size), out / f"{picture.name}{suffix}.png")
 
 
 def main():

@@ -163,6 +163,21 @@ TEST_F(DisplayTest, APictureShownAtSeveralSizesGetsEveryCopyInTheEnd) {
   EXPECT_EQ(display->PictureBytes(), (64 * 64 + 128 * 128 + 256 * 256) * 4);
 }
 
+TEST_F(DisplayTest, ASmallCopyIsReadFromTheSmallerFileBesideIt) {
+  const auto green = [](int, int) { return 0xFF00FF00U; };
+  Bake("halves.half", 32, green);
+  Bake("line.half", 30, green);
+  AddImage("halves", {{0, 0}, {16, 16}});
+  AddImage("halves", {{100, 0}, {64, 64}});
+  AddImage("line", {{40, 0}, {16, 16}});
+  Draw();
+  EXPECT_THAT(At(4, 4), IsNear(0x00FF00));
+  EXPECT_THAT(At(110, 10), IsNear(0xFF0000));
+  // One of the wrong size is passed over.
+  EXPECT_THAT(At(42, 4), IsNear(0x000000));
+  EXPECT_THAT(TakeLog(LogType::Warning), testing::ElementsAre(testing::HasSubstr("line")));
+}
+
 TEST_F(DisplayTest, ALargePictureOutOfSightKeepsOnlyTheCopyShownLast) {
   Bake("halves", 1024, [](int, int) { return ~0U; });
   LaunchOnRenderer(kScreen);

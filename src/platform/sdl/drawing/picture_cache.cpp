@@ -10,6 +10,7 @@
 #include <glm/common.hpp>
 
 #include "engine/core/log.h"
+#include "engine/storage/resources.h"
 #include "platform/sdl/drawing/png_reader.h"
 
 namespace yarl {
@@ -30,7 +31,13 @@ bool IsLarge(const Sheet* sheet) { return sheet && sheet->Bytes() > 128U << 10U;
 /// Too large to be held twice while it changes copy. Such a picture shows at one size at a time.
 bool IsHuge(const Sheet* sheet) { return sheet && sheet->Bytes() > 8U << 20U; }
 
-std::string PathOf(std::string_view name) { return fmt::format("pictures/{}.png", name); }
+/// Beside a large picture's file, by halvings: copies drawn at a half and a quarter of its size, so
+/// that showing it small does not take reading it whole.
+constexpr std::array<std::string_view, 3> kFileBySize{"", ".half", ".quarter"};
+
+std::string PathOf(std::string_view name, int halvings = 0) {
+  return fmt::format("pictures/{}{}.png", name, kFileBySize.at(halvings));
+}
 
 glm::ivec2 Reduced(glm::ivec2 size, int steps) {
   return glm::max(glm::round(Vec2(size) * std::exp2(static_cast<float>(-steps) / 2)), 1.f);
@@ -82,10 +89,11 @@ struct Sum {
 /// A copy in the making. Each of its pixels is the mean of the part of the file that it covers.
 class PictureCache::Reading {
  public:
-  Reading(Painter& painter, std::string_view name, int steps)
-      : file_(PathOf(name)),
+  /// From the file made smaller by that many halvings, which must be no smaller than the copy.
+  Reading(Painter& painter, std::string_view name, glm::ivec2 fullSize, int halvings, int steps)
+      : file_(PathOf(name, halvings)),
         steps_(steps),
-        sheet_(painter.NewSheet(Reduced(file_.size(), steps))),
+        sheet_(painter.NewSheet(Reduced(fullSize, steps))),
         columns_(Shares(file_.size().x, sheet_->size().x)),
         rows_(Shares(file_.size().y, sheet_->size().y)),
         row_(sheet_->size().x),
@@ -184,12 +192,25 @@ PictureCache::Shown PictureCache::Fetch(Painter& painter, std::string_view name,
   entry.preloaded |= purpose == Purpose::preloading;
   if (entry.unreadable) return {};
   try {
-    if (entry.size.x == 0) entry.size = PngReader(PathOf(name)).size();
+    if (entry.size.x == 0) Open(entry, name);
     return Supply(painter, entry, name, Steps(entry.size, size, purpose));
   } catch (const std::runtime_error& failure) {
     Log::Error(fmt::format("The picture \"{}\" cannot be drawn: {}", name, failure.what()));
     entry = {.lastWanted = frame_, .unreadable = true};
     return {};
+  }
+}
+
+void PictureCache::Open(Entry& entry, std::string_view name) {
+  entry.size = PngReader(PathOf(name)).size();
+  for (int halvings = 1; halvings < std::ssize(kFileBySize); ++halvings) {
+    const std::string path = PathOf(name, halvings);
+    if (!Resources::HasFile(path)) return;
+    if (PngReader(path).size() != Reduced(entry.size, 2 * halvings)) {
+      Log::Warning(fmt::format("The picture \"{}\" has a smaller copy of the wrong size", name));
+      return;
+    }
+    entry.smallerFiles = halvings;
   }
 }
 
@@ -222,7 +243,8 @@ PictureCache::Shown PictureCache::Supply(Painter& painter, Entry& entry, std::st
     for (Copy& copy : entry.copies) {
       if (IsLarge(copy.sheet.get()) && &copy != &latest && !IsInUse(copy)) copy.sheet.reset();
     }
-    entry.reading = std::make_unique<Reading>(painter, name, steps);
+    const int halvings = std::min(steps / 2, entry.smallerFiles);
+    entry.reading = std::make_unique<Reading>(painter, name, entry.size, halvings, steps);
     if (gradual_ && IsHuge(latest.sheet.get()) && latest.lastWanted < frame_) {
       entry.reading->Replace(std::move(latest.sheet));
     }

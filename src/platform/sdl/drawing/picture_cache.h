@@ -51,6 +51,8 @@ class PictureCache {
   struct Entry {
     /// Zero until the file has been opened.
     glm::ivec2 size;
+    /// How many of its files made smaller in halvings there are.
+    int smallerFiles = 0;
     /// By the number of steps.
     std::array<Copy, kMostSteps + 1> copies;
     std::unique_ptr<Reading> reading;
@@ -61,6 +63,7 @@ class PictureCache {
   };
   enum class Purpose { drawingAtRest, drawingInMotion, preloading };
 
+  static void Open(Entry& entry, std::string_view name);
   Shown Fetch(Painter& painter, std::string_view name, Vec2 size, Purpose purpose);
   int Steps(glm::ivec2 fullSize, Vec2 shownSize, Purpose purpose) const;
   Shown Supply(Painter& painter, Entry& entry, std::string_view name, int steps);
