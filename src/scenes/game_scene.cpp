@@ -37,11 +37,14 @@ void Build(Object& root) {
   game.objectsToShow = AddHud(root);
   AddWindowCanvas(root);
   AddTutorial(root);
+  // Takes longer than a frame to read too, but is not in the first one: it is read in the frames'
+  // spare time while the settlement shows, and opening the region still does not stall.
+  Pictures::PreloadWhenIdle("region/map");
 }
 
-/// The two pictures that take longer than a frame to read.
+/// The first frame shows the ground, which takes longer than a frame to read.
 std::vector<std::function<void()>> Preparations() {
-  return {[] { Pictures::Preload("world/ground"); }, [] { Pictures::Preload("region/map"); }};
+  return {[] { Pictures::Preload("world/ground"); }};
 }
 
 }  // namespace

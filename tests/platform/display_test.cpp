@@ -178,6 +178,19 @@ TEST_F(DisplayTest, ASmallCopyIsReadFromTheSmallerFileBesideIt) {
   EXPECT_THAT(TakeLog(LogType::Warning), testing::ElementsAre(testing::HasSubstr("line")));
 }
 
+TEST_F(DisplayTest, APicturePreloadedWhenIdleIsReadOverTheFramesToCome) {
+  Bake("halves", 1024, [](int, int) { return ~0U; });
+  LaunchOnRenderer(kScreen);
+  display->PreloadWhenIdle("halves");
+  Draw();
+  EXPECT_EQ(display->PictureBytes(), 0);
+  for (int frame = 0; frame < 200 && display->PictureBytes() == 0; ++frame) Draw();
+  EXPECT_EQ(display->PictureBytes(), 256 * 256 * 4);
+  AddImage("halves", {{0, 0}, {90, 90}});
+  Draw();
+  EXPECT_THAT(At(10, 10), IsNear(0xFFFFFF));
+}
+
 TEST_F(DisplayTest, ALargePictureOutOfSightKeepsOnlyTheCopyShownLast) {
   Bake("halves", 1024, [](int, int) { return ~0U; });
   LaunchOnRenderer(kScreen);

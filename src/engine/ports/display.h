@@ -56,6 +56,7 @@ class Display {
   /// See `Quality`.
   virtual void SetQuality(int /*level*/, int /*textureLimit*/) {}
   virtual void Preload(std::string_view /*picture*/) {}
+  virtual void PreloadWhenIdle(std::string_view picture) { Preload(picture); }
   /// Frees what was drawn so far; what was only preloaded stays.
   virtual void ReleaseDrawn() {}
 

@@ -70,6 +70,10 @@ void Pictures::Preload(std::string_view name) {
   if (Get(name)) Ports::Current().display->Preload(name);
 }
 
+void Pictures::PreloadWhenIdle(std::string_view name) {
+  if (Get(name)) Ports::Current().display->PreloadWhenIdle(name);
+}
+
 int Quality::Level() { return chosenDetail->level; }
 void Quality::SetLevel(int level) { Choose({std::clamp(level, 0, 2), TextureLimit()}); }
 int Quality::TextureLimit() { return chosenDetail->textureLimit; }

@@ -40,6 +40,9 @@ Sprite Find(std::string_view name);
 Sprite Get(std::string_view name);
 /// Reads a picture's pixels ahead of its first drawing.
 void Preload(std::string_view name);
+/// The same, but a little at a time in the spare time of the frames to come, for a picture that is
+/// not drawn at once.
+void PreloadWhenIdle(std::string_view name);
 
 }  // namespace Pictures
 

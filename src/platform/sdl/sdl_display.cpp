@@ -146,6 +146,12 @@ void SdlDisplay::Preload(std::string_view picture) {
                            Letterbox(size(), OutputSize(renderer())).size);
 }
 
+void SdlDisplay::PreloadWhenIdle(std::string_view picture) {
+  if (!state_->renderer || state_->memory) return;
+  state_->pictures.PreloadWhenIdle(*state_->painter, picture,
+                                   Letterbox(size(), OutputSize(renderer())).size);
+}
+
 void SdlDisplay::ReleaseDrawn() {
   state_->pictures.ReleaseDrawn();
   state_->texts.Clear();

@@ -34,6 +34,7 @@ class SdlDisplay : public Display {
 
   void SetQuality(int level, int textureLimit) override;
   void Preload(std::string_view picture) override;
+  void PreloadWhenIdle(std::string_view picture) override;
   void ReleaseDrawn() override;
 
   void BeginFrame(Colour background) override;

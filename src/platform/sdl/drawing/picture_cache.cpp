@@ -183,17 +183,27 @@ void PictureCache::Preload(Painter& painter, std::string_view name, Vec2 outputS
   Fetch(painter, name, outputSize, Purpose::preloading);
 }
 
+void PictureCache::PreloadWhenIdle(Painter& painter, std::string_view name, Vec2 outputSize) {
+  if (!gradual_) return Preload(painter, name, outputSize);
+  const Shown begun = Fetch(painter, name, outputSize, Purpose::preloadingWhenIdle);
+  const auto entry = entries_.find(name);
+  if (!begun.sheet && entry != entries_.end() && entry->second.reading) {
+    idle_.push_back({std::string(name), frame_ + 2});
+  }
+}
+
 PictureCache::Shown PictureCache::Fetch(Painter& painter, std::string_view name, Vec2 size,
                                         Purpose purpose) {
   auto found = entries_.find(name);
   Entry& entry = (found == entries_.end() ? entries_.emplace(name, Entry{}).first : found)->second;
   entry.lastWanted = frame_;
-  entry.drawn = purpose != Purpose::preloading;
-  entry.preloaded |= purpose == Purpose::preloading;
+  const bool preloading = purpose != Purpose::drawingAtRest && purpose != Purpose::drawingInMotion;
+  entry.drawn = !preloading;
+  entry.preloaded |= preloading;
   if (entry.unreadable) return {};
   try {
     if (entry.size.x == 0) Open(entry, name);
-    return Supply(painter, entry, name, Steps(entry.size, size, purpose));
+    return Supply(painter, entry, name, Steps(entry.size, size, purpose), purpose);
   } catch (const std::runtime_error& failure) {
     Log::Error(fmt::format("The picture \"{}\" cannot be drawn: {}", name, failure.what()));
     entry = {.lastWanted = frame_, .unreadable = true};
@@ -227,7 +237,7 @@ int PictureCache::Steps(glm::ivec2 fullSize, Vec2 shownSize, Purpose purpose) co
 }
 
 PictureCache::Shown PictureCache::Supply(Painter& painter, Entry& entry, std::string_view name,
-                                         int steps) {
+                                         int steps, Purpose purpose) {
   // A copy that has begun to take the place of another is finished first.
   if (entry.reading && entry.reading->replacing()) steps = entry.reading->steps();
   Copy& wanted = entry.copies.at(steps);
@@ -249,6 +259,8 @@ PictureCache::Shown PictureCache::Supply(Painter& painter, Entry& entry, std::st
       entry.reading->Replace(std::move(latest.sheet));
     }
   }
+  // Its reading goes on when a frame has time to spare.
+  if (purpose == Purpose::preloadingWhenIdle) return {};
   while (!wanted.sheet) {
     if (gradual_ && timeToRead_ <= Stopwatch::duration::zero()) {
       if (entry.reading->replacing()) return entry.reading->shown();
@@ -278,7 +290,34 @@ void PictureCache::SetQuality(int level, int textureLimit) {
   if (std::exchange(fewestSteps_, steps) < steps) entries_.clear();
 }
 
+void PictureCache::ReadWhileIdle() {
+  while (!idle_.empty() && idle_.front().from <= frame_ &&
+         timeToRead_ > Stopwatch::duration::zero()) {
+    const auto found = entries_.find(idle_.front().name);
+    // Drawing it may have finished it, or it may be gone with its scene.
+    if (found == entries_.end() || !found->second.reading) {
+      idle_.erase(idle_.begin());
+      continue;
+    }
+    Entry& entry = found->second;
+    Copy& copy = entry.copies.at(entry.reading->steps());
+    copy.lastWanted = frame_;
+    const auto start = Stopwatch::now();
+    try {
+      copy.sheet = entry.reading->Continue();
+    } catch (const std::runtime_error& failure) {
+      Log::Error(
+          fmt::format("The picture \"{}\" cannot be drawn: {}", found->first, failure.what()));
+      entry = {.lastWanted = frame_, .unreadable = true};
+    }
+    timeToRead_ -= Stopwatch::now() - start;
+    if (copy.sheet || entry.unreadable) entry.reading.reset();
+  }
+}
+
 void PictureCache::NextFrame() {
+  // What the last frame left of its time for reading.
+  ReadWhileIdle();
   timeToRead_ = kReadingPerFrame;
   if (++frame_ % kLargeCopyLife != 0) return;
   std::erase_if(entries_, [this](const auto& named) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/sdl/drawing/painter.h"
 
@@ -34,6 +35,8 @@ class PictureCache {
   /// Guesses that the picture is shown no larger than it takes to cover the output. It is
   /// kept for as long as the scene that draws it.
   void Preload(Painter& painter, std::string_view name, Vec2 outputSize);
+  /// The same, read in what the frames after the next leave of their time for reading.
+  void PreloadWhenIdle(Painter& painter, std::string_view name, Vec2 outputSize);
 
   void SetQuality(int level, int textureLimit);
   void NextFrame();
@@ -61,13 +64,14 @@ class PictureCache {
     bool drawn = false;
     bool unreadable = false;
   };
-  enum class Purpose { drawingAtRest, drawingInMotion, preloading };
+  enum class Purpose { drawingAtRest, drawingInMotion, preloading, preloadingWhenIdle };
 
   static void Open(Entry& entry, std::string_view name);
   Shown Fetch(Painter& painter, std::string_view name, Vec2 size, Purpose purpose);
   int Steps(glm::ivec2 fullSize, Vec2 shownSize, Purpose purpose) const;
-  Shown Supply(Painter& painter, Entry& entry, std::string_view name, int steps);
+  Shown Supply(Painter& painter, Entry& entry, std::string_view name, int steps, Purpose purpose);
   Shown Show(Copy& copy) const;
+  void ReadWhileIdle();
   static Copy& Latest(Entry& entry);
   bool IsInUse(const Copy& copy) const { return copy.lastWanted >= frame_ - 1; }
 
@@ -77,6 +81,12 @@ class PictureCache {
   std::int64_t frame_ = 0;
   std::chrono::steady_clock::duration timeToRead_{};
   std::map<std::string, Entry, std::less<>> entries_;
+  struct Idle {
+    std::string name;
+    std::int64_t from = 0;
+  };
+  /// Preloads that go on in spare time, from the frame given.
+  std::vector<Idle> idle_;
 };
 
 }  // namespace yarl
