@@ -22,7 +22,7 @@ def draw_all():
 # A large picture also gets copies drawn at a half and a quarter of its size, while such a copy
 # still has this many pixels, so that the game can show it small without reading the whole file.
 SMALLER_COPIES = (".half", ".quarter")
-SMALLEST_COPY = 500_000
+SMALLEST_COPY = 60_000
 
 
 def rasterise(svg, cache, size=None):
