@@ -19,6 +19,7 @@ namespace {
 using Stopwatch = std::chrono::steady_clock;
 
 constexpr std::chrono::milliseconds kReadingPerFrame{4};
+constexpr std::chrono::milliseconds kLeastReadingWhenIdle{1};
 /// In frames: how long a copy outlives its use while its picture shows, and a picture its own.
 constexpr std::int64_t kCopyLife = 300;
 constexpr std::int64_t kLargeCopyLife = 10;
@@ -316,7 +317,9 @@ void PictureCache::ReadWhileIdle() {
 }
 
 void PictureCache::NextFrame() {
-  // What the last frame left of its time for reading.
+  // What the last frame left of its time for reading, but never so little that a preload starves
+  // while the scene keeps the frames busy.
+  timeToRead_ = std::max<Stopwatch::duration>(timeToRead_, kLeastReadingWhenIdle);
   ReadWhileIdle();
   timeToRead_ = kReadingPerFrame;
   if (++frame_ % kLargeCopyLife != 0) return;

@@ -14,7 +14,8 @@ namespace yarl {
 
 /// Keeps each picture at about the resolution at which it is shown, so that filtering neither skips
 /// pixels nor blurs: the full one, or a copy made smaller in steps, two to a halving. A copy is
-/// read from the file when it is first wanted and freed when it has not been for a while.
+/// read when it is first wanted, from the smallest of the picture's files that is no smaller, and
+/// freed when it has not been for a while.
 class PictureCache {
  public:
   /// While a very large picture changes copy, the rows above `split`, a fraction from its top, are
