@@ -206,10 +206,15 @@ PictureCache::Shown PictureCache::Fetch(Painter& painter, std::string_view name,
     if (entry.size.x == 0) Open(entry, name);
     return Supply(painter, entry, name, Steps(entry.size, size, purpose), purpose);
   } catch (const std::runtime_error& failure) {
-    Log::Error(fmt::format("The picture \"{}\" cannot be drawn: {}", name, failure.what()));
-    entry = {.lastWanted = frame_, .unreadable = true};
+    GiveUp(entry, name, failure);
     return {};
   }
+}
+
+void PictureCache::GiveUp(Entry& entry, std::string_view name,
+                          const std::runtime_error& failure) const {
+  Log::Error(fmt::format("The picture \"{}\" cannot be drawn: {}", name, failure.what()));
+  entry = {.lastWanted = frame_, .unreadable = true};
 }
 
 void PictureCache::Open(Entry& entry, std::string_view name) {
@@ -307,9 +312,7 @@ void PictureCache::ReadWhileIdle() {
     try {
       copy.sheet = entry.reading->Continue();
     } catch (const std::runtime_error& failure) {
-      Log::Error(
-          fmt::format("The picture \"{}\" cannot be drawn: {}", found->first, failure.what()));
-      entry = {.lastWanted = frame_, .unreadable = true};
+      GiveUp(entry, found->first, failure);
     }
     timeToRead_ -= Stopwatch::now() - start;
     if (copy.sheet || entry.unreadable) entry.reading.reset();

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +69,8 @@ class PictureCache {
   enum class Purpose { drawingAtRest, drawingInMotion, preloading, preloadingWhenIdle };
 
   static void Open(Entry& entry, std::string_view name);
+  /// Logs why, and leaves the picture undrawn from then on.
+  void GiveUp(Entry& entry, std::string_view name, const std::runtime_error& failure) const;
   Shown Fetch(Painter& painter, std::string_view name, Vec2 size, Purpose purpose);
   int Steps(glm::ivec2 fullSize, Vec2 shownSize, Purpose purpose) const;
   Shown Supply(Painter& painter, Entry& entry, std::string_view name, int steps, Purpose purpose);
