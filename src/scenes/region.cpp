@@ -12,16 +12,7 @@
 namespace yarl {
 namespace {
 
-using kit::At;
-using kit::Box;
-using kit::Caption;
-using kit::Flipbook;
-using kit::Inside;
-using kit::kCentre;
-using kit::kTopLeft;
-using kit::kTopRight;
-using kit::Label;
-using kit::Panel;
+using namespace kit;
 
 constexpr int kRegionOrder = 20;
 

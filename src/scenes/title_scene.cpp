@@ -14,13 +14,7 @@
 namespace yarl {
 namespace {
 
-using kit::At;
-using kit::Bar;
-using kit::Caption;
-using kit::Inside;
-using kit::kBottom;
-using kit::kTop;
-using kit::Panel;
+using namespace kit;
 
 /// Each of these keeps the first copy of itself, however often the scene is loaded.
 void AddRunLongObjects(Object& root) {

@@ -12,14 +12,7 @@
 namespace yarl::effects {
 namespace {
 
-using kit::Arch;
-using kit::At;
-using kit::Between;
-using kit::Box;
-using kit::Cycle;
-using kit::Flipbook;
-using kit::kCentre;
-using kit::Swing;
+using namespace kit;
 
 /// Keeps neighbouring fires and flags out of step with each other.
 float LeadOf(const Object& object) { return std::abs(object.LocalToWorld().offset.x) * 0.37f; }

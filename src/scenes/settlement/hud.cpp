@@ -18,25 +18,7 @@
 namespace yarl {
 namespace {
 
-using kit::At;
-using kit::Box;
-using kit::Caption;
-using kit::Column;
-using kit::Cycle;
-using kit::Inside;
-using kit::kBottom;
-using kit::kBottomLeft;
-using kit::kBottomRight;
-using kit::kLeft;
-using kit::kRight;
-using kit::kTopLeft;
-using kit::kTopRight;
-using kit::Label;
-using kit::Panel;
-using kit::RoundButton;
-using kit::Row;
-using kit::Sized;
-using kit::Swing;
+using namespace kit;
 
 constexpr float kMargin = 8;
 constexpr float kCounterHeight = 44;

@@ -16,10 +16,7 @@
 namespace yarl {
 namespace {
 
-using kit::At;
-using kit::Between;
-using kit::Box;
-using kit::kCentre;
+using namespace kit;
 
 constexpr auto kBuilding = "building";
 

@@ -19,15 +19,7 @@
 namespace yarl {
 namespace {
 
-using kit::At;
-using kit::Box;
-using kit::Caption;
-using kit::Cycle;
-using kit::kCentre;
-using kit::Paint;
-using kit::Plank;
-using kit::Sized;
-using kit::Swing;
+using namespace kit;
 
 struct Plot {
   HutName hut;

@@ -9,17 +9,7 @@
 namespace yarl {
 namespace {
 
-using kit::At;
-using kit::Box;
-using kit::Caption;
-using kit::Inside;
-using kit::kBottomLeft;
-using kit::kBottomRight;
-using kit::kTopLeft;
-using kit::Label;
-using kit::Panel;
-using kit::Row;
-using kit::Sized;
+using namespace kit;
 
 constexpr float kLingerSeconds = 3;
 

@@ -19,13 +19,7 @@
 namespace yarl {
 namespace {
 
-using kit::At;
-using kit::Bar;
-using kit::Between;
-using kit::Box;
-using kit::Flipbook;
-using kit::kCentre;
-using kit::kLeft;
+using namespace kit;
 
 constexpr int kRaiderLooks = 3;
 /// From beyond the map's edge to a raider's stand.

@@ -15,14 +15,7 @@
 namespace yarl {
 namespace {
 
-using kit::Arch;
-using kit::At;
-using kit::Between;
-using kit::Box;
-using kit::Cycle;
-using kit::Flipbook;
-using kit::kCentre;
-using kit::Swing;
+using namespace kit;
 
 constexpr Vec2 kCampfire{70, -350};
 constexpr Vec2 kWaterfall{-850, 408};

@@ -13,17 +13,7 @@
 namespace yarl {
 namespace {
 
-using kit::At;
-using kit::Box;
-using kit::Cycle;
-using kit::kBottom;
-using kit::kBottomLeft;
-using kit::Label;
-using kit::Paint;
-using kit::Panel;
-using kit::Sized;
-using kit::Swing;
-using kit::TextButton;
+using namespace kit;
 
 constexpr float kSpeechWidth = 256;
 constexpr float kBob = 8;

@@ -15,17 +15,7 @@
 namespace yarl {
 namespace {
 
-using kit::Arch;
-using kit::At;
-using kit::Box;
-using kit::Inside;
-using kit::kBottom;
-using kit::kCentre;
-using kit::kLeft;
-using kit::Label;
-using kit::Panel;
-using kit::Row;
-using kit::Sized;
+using namespace kit;
 
 /// From the hut's foot, in map units.
 constexpr Vec2 kCollectorPlace{-160, -65};

@@ -10,32 +10,7 @@
 namespace yarl {
 namespace {
 
-using kit::AddCounters;
-using kit::At;
-using kit::Box;
-using kit::Caption;
-using kit::CloseCross;
-using kit::Column;
-using kit::CounterLook;
-using kit::DarkCard;
-using kit::Footer;
-using kit::Hanging;
-using kit::Inside;
-using kit::kBottom;
-using kit::kLeft;
-using kit::kRight;
-using kit::kTopLeft;
-using kit::kTopRight;
-using kit::Label;
-using kit::OnPlank;
-using kit::Paint;
-using kit::Panel;
-using kit::Plank;
-using kit::Refusal;
-using kit::Sized;
-using kit::TextButton;
-using kit::Window;
-using kit::WithIcons;
+using namespace kit;
 using Align = TextStyle::Align;
 
 /// Leaves the steward's speech uncovered during the tutorial.

@@ -9,21 +9,7 @@
 namespace yarl {
 namespace {
 
-using kit::At;
-using kit::Caption;
-using kit::Footer;
-using kit::Hanging;
-using kit::Inside;
-using kit::kLeft;
-using kit::KnobSlider;
-using kit::kTop;
-using kit::Label;
-using kit::Paint;
-using kit::Panel;
-using kit::Row;
-using kit::Sized;
-using kit::TextButton;
-using kit::Window;
+using namespace kit;
 using enum ResourceName;
 using LocalizeSpace::UILocalize;
 

@@ -7,20 +7,7 @@
 namespace yarl {
 namespace {
 
-using kit::AddCounters;
-using kit::AddRays;
-using kit::At;
-using kit::Box;
-using kit::Caption;
-using kit::DarkCard;
-using kit::Hanging;
-using kit::kBottom;
-using kit::Label;
-using kit::Paint;
-using kit::Sized;
-using kit::TextButton;
-using kit::Window;
-using kit::WindowParts;
+using namespace kit;
 
 constexpr Vec2 kSize{600, 570};
 

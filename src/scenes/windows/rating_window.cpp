@@ -8,23 +8,7 @@
 namespace yarl {
 namespace {
 
-using kit::At;
-using kit::Box;
-using kit::Caption;
-using kit::Column;
-using kit::Hidden;
-using kit::Inside;
-using kit::kCentre;
-using kit::kLeft;
-using kit::kRight;
-using kit::kTop;
-using kit::Label;
-using kit::Paint;
-using kit::Panel;
-using kit::Sized;
-using kit::Spin;
-using kit::TextButton;
-using kit::Window;
+using namespace kit;
 using Align = TextStyle::Align;
 
 constexpr Vec2 kRow{680, 46};

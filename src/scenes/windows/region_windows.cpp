@@ -9,31 +9,7 @@
 namespace yarl {
 namespace {
 
-using kit::AddRays;
-using kit::At;
-using kit::Bar;
-using kit::Box;
-using kit::Caption;
-using kit::Column;
-using kit::DarkCard;
-using kit::Footer;
-using kit::Hanging;
-using kit::Inside;
-using kit::kBottom;
-using kit::kBottomLeft;
-using kit::kBottomRight;
-using kit::kLeft;
-using kit::kRight;
-using kit::kTopLeft;
-using kit::Label;
-using kit::OnPlank;
-using kit::Paint;
-using kit::Panel;
-using kit::Plank;
-using kit::Sized;
-using kit::TextButton;
-using kit::Window;
-using kit::WithIcons;
+using namespace kit;
 
 constexpr float kLeaderWidth = 264;
 constexpr float kTalkWidth = 540;

@@ -12,25 +12,7 @@
 namespace yarl {
 namespace {
 
-using kit::At;
-using kit::Box;
-using kit::Caption;
-using kit::Footer;
-using kit::Hanging;
-using kit::Inside;
-using kit::kBottom;
-using kit::kCentre;
-using kit::kLeft;
-using kit::KnobSlider;
-using kit::kRight;
-using kit::OnPlank;
-using kit::Paint;
-using kit::Panel;
-using kit::Plank;
-using kit::PopsIn;
-using kit::Spin;
-using kit::TextButton;
-using kit::Window;
+using namespace kit;
 
 constexpr float kWidth = 580;
 constexpr int kAlertOrder = 200;
