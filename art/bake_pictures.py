@@ -19,10 +19,20 @@ def draw_all():
         yield from importlib.import_module(f"pictures.{module.stem}").pictures()
 
 
-# A large picture also gets copies drawn at a half and a quarter of its size, while such a copy
-# still has this many pixels, so that the game can show it small without reading the whole file.
-SMALLER_COPIES = (".half", ".quarter")
+# A large picture also gets copies drawn smaller by each of the game's steps, a side of 1/sqrt(2),
+# while such a copy still has this many pixels, so that the game can show it small without reading
+# the whole file.
+SMALLER_COPIES = 4
 SMALLEST_COPY = 60_000
+
+
+def float32(value):
+    return struct.unpack("f", struct.pack("f", value))[0]
+
+
+def reduced(side, steps):
+    """The side of a copy, worked out as the game works it out, in single precision."""
+    return max(int(float32(float32(side) * float32(2 ** (-steps / 2))) + 0.5), 1)
 
 
 def rasterise(svg, cache, size=None):
@@ -49,12 +59,11 @@ def render(picture, out, cache):
     target.parent.mkdir(parents=True, exist_ok=True)
     shutil.copyfile(full, target)
     width, height = png_size(full)
-    for halvings, suffix in enumerate(SMALLER_COPIES, 1):
-        # Rounded as the game rounds the sizes of the copies that it makes itself.
-        size = tuple(int(side / 2**halvings + 0.5) for side in (width, height))
+    for steps in range(1, SMALLER_COPIES + 1):
+        size = tuple(reduced(side, steps) for side in (width, height))
         if size[0] * size[1] < SMALLEST_COPY:
             break
-        shutil.copyfile(rasterise(svg, cache, size), out / f"{picture.name}{suffix}.png")
+        shutil.copyfile(rasterise(svg, cache, size), out / f"{picture.name}.step{steps}.png")
 
 
 def main():

@@ -165,8 +165,9 @@ TEST_F(DisplayTest, APictureShownAtSeveralSizesGetsEveryCopyInTheEnd) {
 
 TEST_F(DisplayTest, ASmallCopyIsReadFromTheSmallerFileBesideIt) {
   const auto green = [](int, int) { return 0xFF00FF00U; };
-  Bake("halves.half", 32, green);
-  Bake("line.half", 30, green);
+  Bake("halves.step1", 45, green);
+  Bake("halves.step2", 32, green);
+  Bake("line.step1", 30, green);
   AddImage("halves", {{0, 0}, {16, 16}});
   AddImage("halves", {{100, 0}, {64, 64}});
   AddImage("line", {{40, 0}, {16, 16}});

@@ -32,12 +32,12 @@ bool IsLarge(const Sheet* sheet) { return sheet && sheet->Bytes() > 128U << 10U;
 /// Too large to be held twice while it changes copy. Such a picture shows at one size at a time.
 bool IsHuge(const Sheet* sheet) { return sheet && sheet->Bytes() > 8U << 20U; }
 
-/// Beside a large picture's file, by halvings: copies drawn at a half and a quarter of its size, so
-/// that showing it small does not take reading it whole.
-constexpr std::array<std::string_view, 3> kFileBySize{"", ".half", ".quarter"};
+/// Beside a large picture's file: copies drawn at each step smaller, so that showing it small takes
+/// neither reading it whole nor working out each pixel of the copy from several of the file.
+constexpr std::array<std::string_view, 5> kFileBySize{"", ".step1", ".step2", ".step3", ".step4"};
 
-std::string PathOf(std::string_view name, int halvings = 0) {
-  return fmt::format("pictures/{}{}.png", name, kFileBySize.at(halvings));
+std::string PathOf(std::string_view name, int steps = 0) {
+  return fmt::format("pictures/{}{}.png", name, kFileBySize.at(steps));
 }
 
 glm::ivec2 Reduced(glm::ivec2 size, int steps) {
@@ -90,9 +90,9 @@ struct Sum {
 /// A copy in the making. Each of its pixels is the mean of the part of the file that it covers.
 class PictureCache::Reading {
  public:
-  /// From the file made smaller by that many halvings, which must be no smaller than the copy.
-  Reading(Painter& painter, std::string_view name, glm::ivec2 fullSize, int halvings, int steps)
-      : file_(PathOf(name, halvings)),
+  /// From the file made smaller by that many steps, which must be no smaller than the copy.
+  Reading(Painter& painter, std::string_view name, glm::ivec2 fullSize, int fileSteps, int steps)
+      : file_(PathOf(name, fileSteps)),
         steps_(steps),
         sheet_(painter.NewSheet(Reduced(fullSize, steps))),
         columns_(Shares(file_.size().x, sheet_->size().x)),
@@ -130,6 +130,7 @@ class PictureCache::Reading {
 
  private:
   void AddRow() {
+    if (file_.size() == sheet_->size()) return CopyRow(file_.NextRow().data());
     for (; rowsRead_ < rows_.size() && rows_[rowsRead_].target == rowsDone_; ++rowsRead_) {
       Accumulate(file_.NextRow().data(), rows_[rowsRead_]);
     }
@@ -141,6 +142,19 @@ class PictureCache::Reading {
     }
     row_.swap(nextRow_);
     std::ranges::fill(nextRow_, Sum{});
+  }
+
+  void CopyRow(const std::uint8_t* rgba) {
+    // Rounded as the mean of one pixel would be.
+    const auto times = [](unsigned colour, unsigned alpha) { return (colour * alpha + 127) / 255; };
+    unsigned opaque = 255;
+    for (int x = 0; x < sheet_->size().x; ++x, rgba += 4) {
+      const unsigned alpha = rgba[3];
+      strip_.push_back(
+          PackPixel(times(rgba[0], alpha), times(rgba[1], alpha), times(rgba[2], alpha), alpha));
+      opaque &= alpha;
+    }
+    if (opaque != 255) sheet_->opaque = false;
   }
 
   void Accumulate(const std::uint8_t* pixel, Share down) {
@@ -219,14 +233,14 @@ void PictureCache::GiveUp(Entry& entry, std::string_view name,
 
 void PictureCache::Open(Entry& entry, std::string_view name) {
   entry.size = PngReader(PathOf(name)).size();
-  for (int halvings = 1; halvings < std::ssize(kFileBySize); ++halvings) {
-    const std::string path = PathOf(name, halvings);
+  for (int steps = 1; steps < std::ssize(kFileBySize); ++steps) {
+    const std::string path = PathOf(name, steps);
     if (!Resources::HasFile(path)) return;
-    if (PngReader(path).size() != Reduced(entry.size, 2 * halvings)) {
+    if (PngReader(path).size() != Reduced(entry.size, steps)) {
       Log::Warning(fmt::format("The picture \"{}\" has a smaller copy of the wrong size", name));
       return;
     }
-    entry.smallerFiles = halvings;
+    entry.smallerFiles = steps;
   }
 }
 
@@ -259,8 +273,8 @@ PictureCache::Shown PictureCache::Supply(Painter& painter, Entry& entry, std::st
     for (Copy& copy : entry.copies) {
       if (IsLarge(copy.sheet.get()) && &copy != &latest && !IsInUse(copy)) copy.sheet.reset();
     }
-    const int halvings = std::min(steps / 2, entry.smallerFiles);
-    entry.reading = std::make_unique<Reading>(painter, name, entry.size, halvings, steps);
+    const int fileSteps = std::min(steps, entry.smallerFiles);
+    entry.reading = std::make_unique<Reading>(painter, name, entry.size, fileSteps, steps);
     if (gradual_ && IsHuge(latest.sheet.get()) && latest.lastWanted < frame_) {
       entry.reading->Replace(std::move(latest.sheet));
     }

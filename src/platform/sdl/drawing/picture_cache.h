@@ -56,7 +56,7 @@ class PictureCache {
   struct Entry {
     /// Zero until the file has been opened.
     glm::ivec2 size;
-    /// How many of its files made smaller in halvings there are.
+    /// How many of its files made smaller by a step each there are.
     int smallerFiles = 0;
     /// By the number of steps.
     std::array<Copy, kMostSteps + 1> copies;
