@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 
+#include "engine/ui/controls.h"
 #include "engine/ui/drawing.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -248,6 +249,37 @@ TEST_F(WindowDisplayTest, ALargePictureLooksAsItDoesWithoutAWindowWhereItsBandsM
   LaunchInWindow();
   const std::vector<int> shown = column(kBar);
   for (int y = 0; y < kScreen.y; ++y) EXPECT_THAT(shown[y], IsNear(expected[y])) << y;
+}
+
+TEST_F(WindowDisplayTest, SmallPicturesThatShareATextureLookAsTheyDoWithoutAWindow) {
+  const auto screen = [this](int bar) {
+    AddObject().Add<Camera>().background = Colour::Hex(0x203040);
+    // Neighbours in the shared texture, so that filtering at an edge would show any bleeding.
+    AddImage("halves", {{4, 4}, {40, 40}});
+    AddImage("dot", {{48, 4}, {48, 48}});
+    AddImage("frame", {{100, 4}, {60, 50}}, Image::Fit::sliced);
+    AddBox(AddCanvas(), {{20, 30}, {50, 10}}).Add<Fill>().colour = Colour::Hex(0xFFFF00);
+    Image& line = AddImage("line", {{160, 40}, {36, 36}});
+    line.object().transform.rotation = 30;
+    line.colour = {1, 0.5f, 0.5f, 0.7f};
+    // Clipped between two that are not.
+    auto& view = AddBox(AddCanvas(), {{10, 60}, {60, 30}}).Add<ScrollView>();
+    view.content = AddBox(view.object(), {{-10, -10}, {80, 50}});
+    view.content->Add<Image>().sprite = Pictures::Get("halves");
+    AddImage("halves", {{80, 60}, {30, 30}});
+    for (int frame = 0; frame < 3; ++frame) Draw();
+    std::vector<int> pixels;
+    for (int y = 0; y < kScreen.y; ++y) {
+      for (int x = 0; x < kScreen.x; ++x) pixels.push_back(static_cast<int>(At(x, y - bar)));
+    }
+    return pixels;
+  };
+  const std::vector<int> expected = screen(0);
+  LaunchInWindow();
+  const std::vector<int> shown = screen(kBar);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    ASSERT_THAT(shown[i], IsNear(expected[i])) << "at " << i % kScreen.x << ", " << i / kScreen.x;
+  }
 }
 
 TEST_F(WindowDisplayTest, AVeryLargePictureShowsWholeWhileItChangesCopy) {

@@ -269,18 +269,25 @@ PictureCache::Shown PictureCache::Supply(Painter& painter, Entry& entry, std::st
     if (latest.sheet && IsInUse(entry.copies.at(entry.reading->steps()))) return Show(latest);
     entry.reading.reset();
   }
-  if (!entry.reading) {
-    for (Copy& copy : entry.copies) {
-      if (IsLarge(copy.sheet.get()) && &copy != &latest && !IsInUse(copy)) copy.sheet.reset();
-    }
-    const int fileSteps = std::min(steps, entry.smallerFiles);
-    entry.reading = std::make_unique<Reading>(painter, name, entry.size, fileSteps, steps);
-    if (gradual_ && IsHuge(latest.sheet.get()) && latest.lastWanted < frame_) {
-      entry.reading->Replace(std::move(latest.sheet));
-    }
-  }
+  if (!entry.reading) StartReading(painter, entry, name, steps);
   // Its reading goes on when a frame has time to spare.
   if (purpose == Purpose::preloadingWhenIdle) return {};
+  return ReadOn(entry, wanted, latest);
+}
+
+void PictureCache::StartReading(Painter& painter, Entry& entry, std::string_view name, int steps) {
+  Copy& latest = Latest(entry);
+  for (Copy& copy : entry.copies) {
+    if (IsLarge(copy.sheet.get()) && &copy != &latest && !IsInUse(copy)) copy.sheet.reset();
+  }
+  const int fileSteps = std::min(steps, entry.smallerFiles);
+  entry.reading = std::make_unique<Reading>(painter, name, entry.size, fileSteps, steps);
+  if (gradual_ && IsHuge(latest.sheet.get()) && latest.lastWanted < frame_) {
+    entry.reading->Replace(std::move(latest.sheet));
+  }
+}
+
+PictureCache::Shown PictureCache::ReadOn(Entry& entry, Copy& wanted, Copy& latest) {
   while (!wanted.sheet) {
     if (gradual_ && timeToRead_ <= Stopwatch::duration::zero()) {
       if (entry.reading->replacing()) return entry.reading->shown();

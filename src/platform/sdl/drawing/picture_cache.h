@@ -74,6 +74,9 @@ class PictureCache {
   Shown Fetch(Painter& painter, std::string_view name, Vec2 size, Purpose purpose);
   int Steps(glm::ivec2 fullSize, Vec2 shownSize, Purpose purpose) const;
   Shown Supply(Painter& painter, Entry& entry, std::string_view name, int steps, Purpose purpose);
+  void StartReading(Painter& painter, Entry& entry, std::string_view name, int steps);
+  /// Until the copy is whole, or a gradual cache's time for reading is up.
+  Shown ReadOn(Entry& entry, Copy& wanted, Copy& latest);
   Shown Show(Copy& copy) const;
   void ReadWhileIdle();
   static Copy& Latest(Entry& entry);
