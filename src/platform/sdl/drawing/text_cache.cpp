@@ -15,7 +15,7 @@ namespace yarl {
 namespace {
 
 /// Past either of these, what is not on the screen is dropped.
-constexpr std::size_t kMostBytes = 2U << 20U;
+constexpr std::size_t kMostBytes = 1U << 20U;
 constexpr std::size_t kMostEntries = 2000;
 /// In pixels.
 constexpr float kSmallestMovingSize = 16;
