@@ -147,12 +147,14 @@ class PictureCache::Reading {
   void CopyRow(const std::uint8_t* rgba) {
     // Rounded as the mean of one pixel would be.
     const auto times = [](unsigned colour, unsigned alpha) { return (colour * alpha + 127) / 255; };
+    const std::size_t start = strip_.size();
+    strip_.resize(start + sheet_->size().x);
     unsigned opaque = 255;
-    for (int x = 0; x < sheet_->size().x; ++x, rgba += 4) {
+    for (Pixel& pixel : std::span(strip_).subspan(start)) {
       const unsigned alpha = rgba[3];
-      strip_.push_back(
-          PackPixel(times(rgba[0], alpha), times(rgba[1], alpha), times(rgba[2], alpha), alpha));
+      pixel = PackPixel(times(rgba[0], alpha), times(rgba[1], alpha), times(rgba[2], alpha), alpha);
       opaque &= alpha;
+      rgba += 4;
     }
     if (opaque != 255) sheet_->opaque = false;
   }
