@@ -195,7 +195,7 @@ class Atlas {
   Atlas(SDL_Renderer& renderer, Batch& batch) : renderer_(renderer), batch_(batch) {}
 
   static bool Takes(glm::ivec2 size) {
-    return glm::all(glm::lessThanEqual(size + 2 * kBorder, glm::ivec2(kLargestSide)));
+    return glm::all(glm::lessThanEqual(size, glm::ivec2(kLargestSide)));
   }
 
   Batch& batch() { return batch_; }
