@@ -18,7 +18,7 @@ SDL_BlendMode PremultipliedBlending() {
 }
 
 /// Draws that wait to be handed to the renderer together, for as long as they take the same texture
-/// the same way: each hand-over costs a software renderer as much as a large picture.
+/// the same way: each hand-over costs a software renderer about as much as ten thousand pixels.
 class Batch {
  public:
   explicit Batch(SDL_Renderer& renderer) : renderer_(renderer) {}
@@ -173,8 +173,8 @@ class Atlas {
   /// Each place has a border of one pixel around its sheet, a copy of the sheet's edge, so that
   /// filtering at the edge blends with the sheet's own pixels as it does in a texture of its own.
   static constexpr int kBorder = 1;
-  /// The first page is large enough for what a scene shows at once. Those after it take what
-  /// windows and zooming add for a while, and cost little memory when they are nearly empty.
+  /// The first page is large enough for what a scene shows at once. Those after it are smaller:
+  /// they take what windows and zooming add for a while, and go when they empty.
   static constexpr glm::ivec2 kFirstPageSize{2048, 1024};
   static constexpr glm::ivec2 kPageSize{1024, 1024};
   static constexpr int kLargestSide = 256;
