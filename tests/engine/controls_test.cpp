@@ -1,6 +1,7 @@
 #include "engine/ui/controls.h"
 
 #include "engine/ui/inspection.h"
+#include "engine/ui/kinds.h"
 #include "engine/ui/layout.h"
 #include "support/ui_test.h"
 
@@ -221,6 +222,52 @@ TEST_F(ControlsTest, AnInputFieldEditsWholeLettersAndKeepsItsCaretInView) {
   Step();
   EXPECT_EQ(field.text().size(), 100);
   EXPECT_TRUE(Inspection::Items().at(0).cut);
+}
+
+template <class... Classes>
+void ExpectSameAsCasts(const Component& component) {
+  ([&] { EXPECT_EQ(As<Classes>(component), dynamic_cast<const Classes*>(&component)); }(), ...);
+}
+
+/// What drawing, layout and touches make of a component by its kind is what a `dynamic_cast` says,
+/// also for classes that the game derives from those of the interface.
+TEST_F(ControlsTest, EveryComponentIsToldApartByItsKindAsByItsClass) {
+  class Badge : public Graphic {};
+  class Tile : public Image {};
+  class Pad : public Button {};
+  Object& object = AddObject();
+  object.Add<Component>();
+  object.Add<Badge>();
+  object.Add<Image>();
+  object.Add<Tile>();
+  object.Add<Fill>();
+  object.Add<Text>();
+  object.Add<TextMesh>();
+  object.Add<Button>();
+  object.Add<Pad>();
+  object.Add<Toggle>();
+  object.Add<Slider>();
+  object.Add<InputField>();
+  object.Add<ScrollView>();
+  object.Add<Canvas>().space = Canvas::Space::world;
+  object.Add<CanvasScaler>();
+  object.Add<CanvasGroup>();
+  object.Add<Camera>();
+  object.Add<LayoutGroup>();
+  object.Add<ContentFitter>();
+  object.Add<IgnoreLayout>();
+  object.Add<ToggleGroup>();
+  for (const auto& owned : object.components()) {
+    const Component& component = *owned;
+    const UiKind kind = KindOf(component);
+    SCOPED_TRACE(static_cast<int>(kind));
+    EXPECT_EQ(IsGraphic(kind), dynamic_cast<const Graphic*>(&component) != nullptr);
+    EXPECT_EQ(IsControl(kind), dynamic_cast<const Control*>(&component) != nullptr);
+    ExpectSameAsCasts<Image, Fill, Text, TextMesh, ScrollView, Canvas, CanvasGroup, LayoutGroup,
+                      ContentFitter, IgnoreLayout>(component);
+  }
+  EXPECT_EQ(FirstOf<Image>(object), object.TryGet<Image>());
+  EXPECT_EQ(FirstOf<ScrollView>(object), object.TryGet<ScrollView>());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,7 @@ class Object;
 /// `OnDisable`; `OnDestroy`, if it was ever created.
 class Component : public Referable {
  public:
+  Component() = default;
   virtual ~Component() = default;
 
   Object& object() const { return *object_; }
@@ -32,6 +34,11 @@ class Component : public Referable {
   /// Takes this component off its object at the end of the frame.
   void Remove();
 
+  /// A number that the base class of a family of components gives its members, so that loops
+  /// over every component of the scene in every frame can tell them apart without a
+  /// `dynamic_cast`; 0 for the others. The interface layer numbers its own.
+  std::uint8_t kind() const { return kind_; }
+
   /// Runs the routine's first step at once. The routine ends when the object is deactivated or
   /// destroyed, but not when the component is merely disabled. An inactive object starts nothing.
   RoutineHandle Start(Routine routine);
@@ -43,6 +50,8 @@ class Component : public Referable {
   void WhileAlive(Subscription subscription);
 
  protected:
+  explicit Component(std::uint8_t kind) : kind_(kind) {}
+
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnStart() {}
@@ -73,6 +82,7 @@ class Component : public Referable {
 
   Object* object_ = nullptr;
   Stage stage_ = Stage::asleep;
+  std::uint8_t kind_ = 0;
   bool enabled_ = true;
   bool live_ = false;
   bool removed_ = false;

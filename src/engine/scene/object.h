@@ -86,6 +86,8 @@ class Object final : public Referable {
   /// on it wakes or gets `OnFrame`; its routines and tweens still take their turn.
   void Destroy();
   bool IsDoomed() const { return doomed_ || (parent_ && parent_->IsDoomed()); }
+  /// `Destroy` was called on this object itself, rather than on one above it.
+  bool IsDoomedSelf() const { return doomed_; }
   /// Lifts the object out of its scene, so that it lives for the whole run.
   void KeepAcrossScenes();
 

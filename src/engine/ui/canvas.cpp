@@ -27,7 +27,7 @@ Affine LookAt(Vec2 centre, float halfHeight) {
 
 Canvas* Canvas::Around(const Object& object) {
   Canvas* outer = object.parent() ? Around(*object.parent()) : nullptr;
-  return outer ? outer : object.TryGet<Canvas>();
+  return outer ? outer : FirstOf<Canvas>(object);
 }
 
 void Canvas::CoverScreen() {
@@ -48,7 +48,7 @@ float CanvasScaler::ScaleFactor() const {
 
 void CanvasScaler::OnFrame() {
   if (std::exchange(appliedMatch_, matchWidthOrHeight) == matchWidthOrHeight) return;
-  if (auto* canvas = object().TryGet<Canvas>()) canvas->CoverScreen();
+  if (auto* canvas = FirstOf<Canvas>(object())) canvas->CoverScreen();
 }
 
 Camera* Camera::Main() {

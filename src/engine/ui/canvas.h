@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/scene/object.h"
+#include "engine/ui/kinds.h"
 
 namespace yarl {
 
@@ -11,6 +12,8 @@ namespace yarl {
 /// own turn.
 class Canvas : public Component {
  public:
+  Canvas() : Component(KindNumber(UiKind::canvas)) {}
+
   enum class Space { screen, world };
   /// A screen canvas sizes its own object to cover the screen. A world canvas keeps the size and
   /// scale it was given, and is seen through the camera.
@@ -47,6 +50,8 @@ class CanvasScaler : public Component {
 /// Fades and silences its object with everything under it.
 class CanvasGroup : public Component {
  public:
+  CanvasGroup() : Component(KindNumber(UiKind::canvasGroup)) {}
+
   float alpha = 1;
   bool interactable = true;
   bool blocksRaycasts = true;

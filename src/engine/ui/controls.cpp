@@ -46,7 +46,7 @@ void Control::SetFilter(Filter passes) { *filter = std::move(passes); }
 bool Control::Answers() const {
   if (*filter && !(*filter)(*this)) return false;
   for (const Object* above = &object(); above; above = above->parent()) {
-    const auto* group = above->TryGet<CanvasGroup>();
+    const auto* group = FirstOf<CanvasGroup>(*above);
     if (group && group->IsEnabled() && !group->interactable) return false;
   }
   return interactable && IsLive() && !object().IsDoomed();

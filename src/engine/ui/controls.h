@@ -12,6 +12,8 @@ namespace yarl {
 /// inert, it fades. Both looks are applied in drawing, and leave the object's own values alone.
 class Control : public Component {
  public:
+  Control() : Component(KindNumber(UiKind::control)) {}
+
   /// When off, the control looks inert. A disabled one does not answer either, but looks as usual.
   bool interactable = true;
   /// Off for a control with no look of its own, such as a backdrop.
@@ -30,6 +32,9 @@ class Control : public Component {
   bool IsPressed() const { return pressed_; }
   /// False for one that is there only to be looked at.
   virtual bool CatchesTouches() const { return true; }
+
+ protected:
+  explicit Control(UiKind kind) : Component(KindNumber(kind)) {}
 
  private:
   friend class Pointer;
@@ -156,6 +161,8 @@ class InputField : public Control {
 /// Shows the part of a tall child that fits the object's rectangle, and lets a finger drag it.
 class ScrollView : public Control {
  public:
+  ScrollView() : Control(UiKind::scrollView) {}
+
   Ref<Object> content;
 
   /// 1 at the top, 0 at the bottom.

@@ -75,15 +75,15 @@ class Draughtsman {
       : display_(display), placed_(placed), toScreen_(placed.dip * placed.toScreen) {}
 
   void Draw(const Component& component) const {
-    if (const auto* graphic = dynamic_cast<const Graphic*>(&component)) {
-      const Brush brush{toScreen_, placed_.tint * graphic->colour, false, IsAtRest()};
+    const UiKind kind = KindOf(component);
+    if (IsGraphic(kind)) {
+      const auto& graphic = static_cast<const Graphic&>(component);
+      const Brush brush{toScreen_, placed_.tint * graphic.colour, false, IsAtRest()};
       if (!placed_.onCanvas || brush.tint.a < kLeastOpacity) return;
-      if (const auto* image = dynamic_cast<const Image*>(graphic)) return DrawImage(*image, brush);
-      if (const auto* text = dynamic_cast<const Text*>(graphic)) return DrawText(*text);
-      if (dynamic_cast<const Fill*>(graphic) && Shows(placed_.rect)) {
-        display_.DrawFill(placed_.rect, brush);
-      }
-    } else if (const auto* mesh = dynamic_cast<const TextMesh*>(&component)) {
+      if (kind == UiKind::image) return DrawImage(static_cast<const Image&>(graphic), brush);
+      if (kind == UiKind::text) return DrawText(static_cast<const Text&>(graphic));
+      if (kind == UiKind::fill && Shows(placed_.rect)) display_.DrawFill(placed_.rect, brush);
+    } else if (const auto* mesh = As<TextMesh>(component)) {
       DrawRuns(mesh->Layout(), {0, 0}, mesh->colour);
     }
   }

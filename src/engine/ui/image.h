@@ -8,6 +8,8 @@ namespace yarl {
 /// A picture tinted by `colour`; without a sprite, nothing.
 class Image : public Graphic {
  public:
+  Image() : Graphic(UiKind::image) {}
+
   enum class Fit { stretch, sliced, contain, cover };
 
   Sprite sprite;
@@ -22,6 +24,9 @@ class Image : public Graphic {
 };
 
 /// A plain rectangle of `colour`.
-class Fill : public Graphic {};
+class Fill : public Graphic {
+ public:
+  Fill() : Graphic(UiKind::fill) {}
+};
 
 }  // namespace yarl

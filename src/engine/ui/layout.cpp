@@ -10,7 +10,7 @@ namespace {
 
 template <class T>
 T* Enabled(const Object& object) {
-  T* component = object.TryGet<T>();
+  T* component = FirstOf<T>(object);
   return component && component->IsEnabled() ? component : nullptr;
 }
 
@@ -68,7 +68,7 @@ void Fit(const ContentFitter& fitter) {
   Vec2 wanted = present;
   if (const auto* group = Enabled<LayoutGroup>(object)) {
     wanted = Extent(*group, Members(*group)) + Total(group->padding);
-  } else if (const auto* text = object.TryGet<Text>()) {
+  } else if (const auto* text = FirstOf<Text>(object)) {
     wanted = text->PreferredSize();
     // Text that wraps would only ever get narrower.
     if (text->style.overflow == TextStyle::Overflow::wrap) wanted.x = present.x;
@@ -80,13 +80,13 @@ void Fit(const ContentFitter& fitter) {
 }  // namespace
 
 void RebuildLayout(Object& top) {
-  if (auto* canvas = top.TryGet<Canvas>()) canvas->CoverScreen();
+  if (auto* canvas = FirstOf<Canvas>(top)) canvas->CoverScreen();
   for (const auto& child : top.children()) {
     if (child->IsActiveSelf()) RebuildLayout(*child);
   }
   if (const auto* fitter = Enabled<ContentFitter>(top)) Fit(*fitter);
   if (const auto* group = Enabled<LayoutGroup>(top)) Arrange(*group);
-  if (auto* scrollView = top.TryGet<ScrollView>()) scrollView->PlaceContent();
+  if (auto* scrollView = FirstOf<ScrollView>(top)) scrollView->PlaceContent();
 }
 
 }  // namespace yarl

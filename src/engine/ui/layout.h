@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "engine/ui/kinds.h"
 #include "engine/ui/picture.h"
 
 namespace yarl {
@@ -9,6 +10,8 @@ namespace yarl {
 /// their own sizes.
 class LayoutGroup : public Component {
  public:
+  LayoutGroup() : Component(KindNumber(UiKind::layoutGroup)) {}
+
   enum class Direction { row, column };
 
   Direction direction = Direction::row;
@@ -21,13 +24,18 @@ class LayoutGroup : public Component {
 /// Sizes its object to what it holds: its text, or the children of its layout group.
 class ContentFitter : public Component {
  public:
+  ContentFitter() : Component(KindNumber(UiKind::contentFitter)) {}
+
   bool width = true;
   bool height = true;
   Vec2 minSize{0};
 };
 
 /// Leaves its object where it is among the children of a layout group.
-class IgnoreLayout : public Component {};
+class IgnoreLayout : public Component {
+ public:
+  IgnoreLayout() : Component(KindNumber(UiKind::ignoreLayout)) {}
+};
 
 /// Layouts are brought up to date before anything is drawn or touched; this does it now.
 void RebuildLayout(Object& top);

@@ -27,7 +27,7 @@ Hit HitAt(Vec2 position) {
 }
 
 ScrollView* ScrollViewAround(const Object& object) {
-  if (auto* view = object.TryGet<ScrollView>()) return view;
+  if (auto* view = FirstOf<ScrollView>(object)) return view;
   return object.parent() ? ScrollViewAround(*object.parent()) : nullptr;
 }
 

@@ -30,7 +30,7 @@ void ApplyLook(const Control& control, Placed& placed) {
   if (!control.showsState) return;
   if (!control.interactable) {
     placed.tint = placed.tint * kInertTint;
-  } else if (control.IsPressed() && !dynamic_cast<const ScrollView*>(&control)) {
+  } else if (control.IsPressed() && KindOf(control) != UiKind::scrollView) {
     placed.tint = placed.tint * kPressedTint;
     if (dynamic_cast<const Slider*>(&control)) return;
     const Vec2 shift = (placed.toScreen * placed.rect.Centre()) * (1 - kPressedScale);
@@ -39,17 +39,20 @@ void ApplyLook(const Control& control, Placed& placed) {
 }
 
 void Apply(Component& component, Placed& placed) {
-  if (const auto* graphic = dynamic_cast<Graphic*>(&component)) {
-    placed.catchesTouches |= graphic->catchesTouches && graphic->IsEnabled();
-  } else if (auto* control = dynamic_cast<Control*>(&component)) {
-    if (!control->CatchesTouches()) return;
-    placed.control = control;
+  const UiKind kind = KindOf(component);
+  if (IsGraphic(kind)) {
+    const auto& graphic = static_cast<const Graphic&>(component);
+    placed.catchesTouches |= graphic.catchesTouches && graphic.IsEnabled();
+  } else if (IsControl(kind)) {
+    auto& control = static_cast<Control&>(component);
+    if (!control.CatchesTouches()) return;
+    placed.control = &control;
     placed.catchesTouches = true;
-    ApplyLook(*control, placed);
-    if (dynamic_cast<ScrollView*>(control)) {
+    ApplyLook(control, placed);
+    if (kind == UiKind::scrollView) {
       placed.clip = Overlap(placed.clip, Bounds(placed.toScreen, placed.rect)).value_or(Rect{});
     }
-  } else if (auto* group = dynamic_cast<CanvasGroup*>(&component); group && group->IsEnabled()) {
+  } else if (const auto* group = As<CanvasGroup>(component); group && group->IsEnabled()) {
     placed.tint.a *= std::clamp(group->alpha, 0.f, 1.f);
     placed.blocksRaycasts &= group->blocksRaycasts;
   }
@@ -64,14 +67,14 @@ Layer& Enter(const Canvas& canvas, Placed& placed, Layers& layers) {
   return layers.emplace_back(Layer{{depth, canvas.sortOrder}});
 }
 
-/// `placed` comes in as the parent's.
+/// `placed` comes in as the parent's, which is neither inactive nor doomed.
 void Visit(Object& object, Placed placed, Layer* layer, Layers& layers) {
-  if (!object.IsActiveSelf() || object.IsDoomed()) return;
+  if (!object.IsActiveSelf() || object.IsDoomedSelf()) return;
   placed.object = &object;
   placed.rect = object.LocalRect();
   placed.toScreen = placed.toScreen * object.LocalToParent();
   placed.catchesTouches = false;
-  if (const auto* canvas = object.TryGet<Canvas>()) {
+  if (const auto* canvas = FirstOf<Canvas>(object)) {
     if (!canvas->IsEnabled()) return;
     layer = &Enter(*canvas, placed, layers);
   }

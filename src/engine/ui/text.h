@@ -48,6 +48,8 @@ std::int64_t TextsLaidOut();
 /// UTF-8 text in its object's rectangle. It is laid out only when it has changed and is looked at.
 class Text : public Graphic {
  public:
+  Text() : Graphic(UiKind::text) {}
+
   std::string text;
   TextStyle style;
   /// While a line is being edited: the byte before which the caret stands. The line then slides
@@ -73,6 +75,8 @@ class Text : public Graphic {
 /// canvases.
 class TextMesh : public Component {
  public:
+  TextMesh() : Component(KindNumber(UiKind::textMesh)) {}
+
   std::string text;
   TextStyle style;
   Colour colour;
