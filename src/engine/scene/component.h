@@ -34,9 +34,9 @@ class Component : public Referable {
   /// Takes this component off its object at the end of the frame.
   void Remove();
 
-  /// A number that the base class of a family of components gives its members, so that loops
-  /// over every component of the scene in every frame can tell them apart without a
-  /// `dynamic_cast`; 0 for the others. The interface layer numbers its own.
+  /// A number that the interface layer gives its components, so that its passes over every
+  /// component in every frame can tell them apart without a `dynamic_cast`; 0 for all others. It
+  /// is that layer's alone: any other number would be read as one of its classes.
   std::uint8_t kind() const { return kind_; }
 
   /// Runs the routine's first step at once. The routine ends when the object is deactivated or
@@ -50,6 +50,7 @@ class Component : public Referable {
   void WhileAlive(Subscription subscription);
 
  protected:
+  /// For the interface layer's base classes only.
   explicit Component(std::uint8_t kind) : kind_(kind) {}
 
   virtual void OnCreate() {}

@@ -34,6 +34,7 @@ class Control : public Component {
   virtual bool CatchesTouches() const { return true; }
 
  protected:
+  /// One of the controls' kinds.
   explicit Control(UiKind kind) : Component(KindNumber(kind)) {}
 
  private:

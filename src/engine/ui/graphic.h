@@ -16,6 +16,7 @@ class Graphic : public Component {
   bool catchesTouches = false;
 
  protected:
+  /// One of the graphics' kinds.
   explicit Graphic(UiKind kind) : Component(KindNumber(kind)) {}
 };
 

@@ -9,6 +9,7 @@ namespace yarl {
 /// The components that layout, hit-testing and drawing look for on every object in every frame.
 /// Each class says which it is when it is made, so that those passes read one byte of a component
 /// where a `dynamic_cast` would walk its class's bases.
+/// The graphics' kinds stay together, from `graphic` to `text`, and the controls' after them.
 enum class UiKind : std::uint8_t {
   other,
   /// A graphic of no kind below, which is not drawn but may catch touches.
