@@ -22,7 +22,7 @@ def draw_all():
 # A large picture also gets copies drawn smaller by each of the game's steps, a side of 1/sqrt(2),
 # while such a copy still has this many pixels, so that the game can show it small without reading
 # the whole file.
-SMALLER_COPIES = 4
+SMALLER_COPIES = 4  # as many as the game looks for beside a picture
 SMALLEST_COPY = 60_000
 
 

@@ -4,6 +4,7 @@
 #include "engine/ui/drawing.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "platform/sdl/drawing/painter.h"
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/sdl_window.h"
 #include "support/child_process.h"
@@ -280,6 +281,31 @@ TEST_F(WindowDisplayTest, SmallPicturesThatShareATextureLookAsTheyDoWithoutAWind
   for (std::size_t i = 0; i < shown.size(); ++i) {
     ASSERT_THAT(shown[i], IsNear(expected[i])) << "at " << i % kScreen.x << ", " << i / kScreen.x;
   }
+}
+
+TEST_F(WindowDisplayTest, APlaceGivenBackAndTakenAgainInOneFrameKeepsWhatWasDrawnFromIt) {
+  LaunchInWindow();
+  SDL_Renderer& renderer = display->renderer();
+  const std::unique_ptr<Painter> painter = MakeAcceleratedPainter(renderer);
+  const auto paint = [&](Pixel colour, float left) {
+    std::unique_ptr<Sheet> sheet = painter->NewSheet({8, 8});
+    sheet->Write(0, std::vector<Pixel>(64, colour));
+    const Patch patch{{left, 0}, {left + 20, 20}};
+    painter->Paint(sheet.get(), {&patch, 1}, {});
+  };
+  painter->Begin({kScreen.x, kScreen.y + 2 * kBar}, {0, 0, 0});
+  paint(PackPixel(255, 0, 0, 255), 0);
+  // Takes the place that the first has just given back, while its draw still waits.
+  paint(PackPixel(0, 255, 0, 255), 40);
+  painter->End();
+  const auto at = [&](int x) {
+    const SDL_Rect spot{x, 10, 1, 1};
+    Argb pixel = 0;
+    SDL_RenderReadPixels(&renderer, &spot, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    return pixel & 0xFFFFFFU;
+  };
+  EXPECT_THAT(at(10), IsNear(0xFF0000));
+  EXPECT_THAT(at(50), IsNear(0x00FF00));
 }
 
 TEST_F(WindowDisplayTest, AVeryLargePictureShowsWholeWhileItChangesCopy) {

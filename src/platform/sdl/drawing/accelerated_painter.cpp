@@ -43,7 +43,11 @@ class Batch {
     }
   }
 
-  /// Must come before a texture that it draws from changes or goes.
+  /// Hands over what waits if it draws from that texture, which is about to change or go.
+  void FlushIfUsing(const SDL_Texture* texture) {
+    if (texture == texture_) Flush();
+  }
+
   void Flush() {
     if (vertices_.empty()) return;
     if (texture_) {
@@ -63,12 +67,12 @@ class Batch {
   std::vector<SDL_Vertex> vertices_;
 };
 
-/// A sheet that knows where its pixels are.
+/// A sheet that adds its patches to the batch with their sources where its pixels lie.
 class PaintedSheet : public Sheet {
  public:
   explicit PaintedSheet(glm::ivec2 size) : Sheet(size) {}
-  virtual void Paint(Batch& batch, std::span<const Patch> patches, const Affine& toScreen,
-                     SDL_Color colour, SDL_BlendMode blending) const = 0;
+  virtual void Paint(std::span<const Patch> patches, const Affine& toScreen, SDL_Color colour,
+                     SDL_BlendMode blending) const = 0;
 };
 
 /// Some rows of a sheet. Its texture also holds the row on either side, for filtering to blend
@@ -111,31 +115,34 @@ class BandedSheet final : public PaintedSheet {
       : PaintedSheet(size), renderer_(renderer), batch_(batch) {}
   BandedSheet(const BandedSheet&) = delete;
   BandedSheet& operator=(const BandedSheet&) = delete;
-  ~BandedSheet() override { batch_.Flush(); }
+  ~BandedSheet() override {
+    for (const Band& band : bands_) batch_.FlushIfUsing(band.texture.get());
+  }
 
-  void Paint(Batch& batch, std::span<const Patch> patches, const Affine& toScreen, SDL_Color colour,
+  void Paint(std::span<const Patch> patches, const Affine& toScreen, SDL_Color colour,
              SDL_BlendMode blending) const override {
     for (const Band& band : bands_) {
       if (!band.texture) continue;
-      batch.Use(band.texture.get(), blending);
+      batch_.Use(band.texture.get(), blending);
       for (const Patch& patch : patches) {
         if (const auto part = PartIn(band, size().y, patch)) {
           // The band's rows are already in place.
-          batch.Add(*part, toScreen, colour, [](Vec2 source) { return source; });
+          batch_.Add(*part, toScreen, colour, [](Vec2 source) { return source; });
         }
       }
     }
   }
 
   void Forget(int firstKept) override {
-    batch_.Flush();
     for (Band& band : bands_) {
-      if (band.end <= firstKept) band.texture.reset();
+      if (band.end > firstKept) continue;
+      batch_.FlushIfUsing(band.texture.get());
+      band.texture.reset();
     }
   }
 
   void Write(int firstRow, std::span<const Pixel> rows) override {
-    batch_.Flush();
+    for (const Band& band : bands_) batch_.FlushIfUsing(band.texture.get());
     const int width = size().x;
     const int end = firstRow + static_cast<int>(rows.size()) / width;
     while (BandedRows() < std::min(end + 1, size().y)) AddBand();
@@ -177,6 +184,7 @@ class Atlas {
   /// they take what windows and zooming add for a while, and go when they empty.
   static constexpr glm::ivec2 kFirstPageSize{2048, 1024};
   static constexpr glm::ivec2 kPageSize{1024, 1024};
+  /// With its border: the height of a class of rows.
   static constexpr int kLargestSide = 256;
 
   struct Page {
@@ -195,7 +203,7 @@ class Atlas {
   Atlas(SDL_Renderer& renderer, Batch& batch) : renderer_(renderer), batch_(batch) {}
 
   static bool Takes(glm::ivec2 size) {
-    return glm::all(glm::lessThanEqual(size, glm::ivec2(kLargestSide)));
+    return glm::all(glm::lessThanEqual(size + 2 * kBorder, glm::ivec2(kLargestSide)));
   }
 
   Batch& batch() { return batch_; }
@@ -213,10 +221,12 @@ class Atlas {
   }
 
   /// A page that empties goes, but for the first, which the next small sheet would only make anew.
+  /// Draws that still wait may go on using the place given back: its pixels stay until the place
+  /// is written again, which hands them over first.
   void Give(const Place& place, glm::ivec2 size) {
     place.page->packer.Free(place.corner, size + 2 * kBorder);
     if (!place.page->packer.empty() || place.page == pages_.front().get()) return;
-    batch_.Flush();
+    batch_.FlushIfUsing(place.page->texture.get());
     std::erase_if(pages_, [&](const auto& page) { return page.get() == place.page; });
   }
 
@@ -235,8 +245,9 @@ class AtlasSheet final : public PaintedSheet {
   AtlasSheet& operator=(const AtlasSheet&) = delete;
   ~AtlasSheet() override { atlas_.Give(place_, size()); }
 
-  void Paint(Batch& batch, std::span<const Patch> patches, const Affine& toScreen, SDL_Color colour,
+  void Paint(std::span<const Patch> patches, const Affine& toScreen, SDL_Color colour,
              SDL_BlendMode blending) const override {
+    Batch& batch = atlas_.batch();
     batch.Use(place_.page->texture.get(), blending);
     const Vec2 pageSize = place_.page->size;
     const Vec2 origin = Vec2(place_.corner + Atlas::kBorder) / pageSize;
@@ -248,7 +259,7 @@ class AtlasSheet final : public PaintedSheet {
 
   /// With the border above the first row and below the last.
   void Write(int firstRow, std::span<const Pixel> rows) override {
-    atlas_.batch().Flush();
+    atlas_.batch().FlushIfUsing(place_.page->texture.get());
     const int width = size().x;
     const int end = firstRow + static_cast<int>(rows.size()) / width;
     std::vector<Pixel> bordered;
@@ -302,7 +313,7 @@ class AcceleratedPainter final : public Painter {
     const bool covers = colour.a == SDL_ALPHA_OPAQUE && (!sheet || sheet->opaque);
     const SDL_BlendMode blending = covers ? SDL_BLENDMODE_NONE : PremultipliedBlending();
     if (sheet) {
-      return static_cast<const PaintedSheet*>(sheet)->Paint(batch_, patches, brush.toScreen, colour,
+      return static_cast<const PaintedSheet*>(sheet)->Paint(patches, brush.toScreen, colour,
                                                             blending);
     }
     batch_.Use(nullptr, blending);

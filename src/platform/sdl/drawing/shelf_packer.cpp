@@ -6,7 +6,7 @@ namespace yarl {
 namespace {
 
 /// The heights in which rows are made, so that like sizes share them and few rows fill a column.
-/// Each wastes at most a third of a row.
+/// Above the lowest, each wastes at most a third of a row.
 int RowHeightFor(int height) {
   for (int row = 8;; row *= 2) {
     if (height <= row) return row;
@@ -26,7 +26,9 @@ int Bottom(const auto& column) {
 }  // namespace
 
 ShelfPacker::ShelfPacker(glm::ivec2 size, int columnWidth)
-    : height_(size.y), columnWidth_(columnWidth), columns_(size.x / columnWidth) {}
+    : height_(size.y),
+      columnWidth_(std::min(columnWidth, size.x)),
+      columns_(std::max(size.x / columnWidth, 1)) {}
 
 bool ShelfPacker::empty() const {
   return std::ranges::all_of(columns_, [](const Column& column) { return column.empty(); });

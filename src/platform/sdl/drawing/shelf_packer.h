@@ -12,7 +12,7 @@ namespace yarl {
 /// bottom of its column gives its height back to any.
 class ShelfPacker {
  public:
-  /// The width must be a whole number of columns.
+  /// Width beyond the last whole column is left unused; a narrower rectangle is one column.
   ShelfPacker(glm::ivec2 size, int columnWidth);
 
   /// The top left corner of a free place of that size, counted from the top left.
