@@ -232,6 +232,7 @@ class WindowDisplayTest : public DisplayTest {
     ports.display = std::move(made);
   }
 
+  // NOLINTNEXTLINE(clang-diagnostic-unused-private-field): held for what it does while it lives.
   IgnoreLeaks ignored_;
   VirtualDisplay screen_;
   std::optional<SdlWindow> window_;
@@ -242,8 +243,8 @@ TEST_F(WindowDisplayTest, ALargePictureLooksAsItDoesWithoutAWindowWhereItsBandsM
   const auto column = [this](int bar) {
     AddImage("halves", {{0, 50.3f - 2048}, {4096, 4096}});
     DrawCanvases(*display);
-    std::vector<int> pixels;
-    for (int y = 0; y < kScreen.y; ++y) pixels.push_back(static_cast<int>(At(10, y - bar)));
+    std::vector<int> pixels(kScreen.y);
+    for (int y = 0; y < kScreen.y; ++y) pixels[y] = static_cast<int>(At(10, y - bar));
     return pixels;
   };
   const std::vector<int> expected = column(0);
