@@ -2,6 +2,7 @@
 #include <random>
 
 #include "engine/application.h"
+#include "engine/core/log.h"
 #include "platform/desktop/command_line.h"
 #include "platform/desktop/desktop_launch.h"
 #include "platform/desktop/real_clock.h"
@@ -39,13 +40,10 @@ int Play(const Options& options) {
 }  // namespace yarl
 
 int main(int argc, char** argv) {
-  try {
+  return yarl::ExitStatusOf([&] {
     yarl::CommandLine commandLine("yarlstead",
                                   "Build and defend a settlement by a northern fjord.");
     if (const auto status = commandLine.Parse(argc, argv)) return *status;
     return yarl::Play(commandLine.options());
-  } catch (const std::exception& failure) {
-    yarl::Log::Error(failure.what());
-    return EXIT_FAILURE;
-  }
+  });
 }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "pace/bot.h"
 #include "platform/desktop/command_line.h"
 #include "playtest/arguments.h"
@@ -32,10 +33,5 @@ int Run(int argc, const char* const* argv) {
 }  // namespace yarl
 
 int main(int argc, char** argv) {
-  try {
-    return yarl::Run(argc, argv);
-  } catch (const std::exception& failure) {
-    yarl::Log::Error(failure.what());
-    return EXIT_FAILURE;
-  }
+  return yarl::ExitStatusOf([&] { return yarl::Run(argc, argv); });
 }

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/log.h"
 #include "platform/desktop/command_line.h"
 #include "playtest/arguments.h"
 #include "playtest/commands.h"
@@ -47,10 +48,5 @@ int Run(int argc, const char* const* argv) {
 }  // namespace yarl
 
 int main(int argc, char** argv) {
-  try {
-    return yarl::Run(argc, argv);
-  } catch (const std::exception& failure) {
-    yarl::Log::Error(failure.what());
-    return EXIT_FAILURE;
-  }
+  return yarl::ExitStatusOf([&] { return yarl::Run(argc, argv); });
 }

@@ -53,10 +53,5 @@ int Run(const std::vector<std::string>& arguments) {
 }  // namespace yarl
 
 int main(int argc, char** argv) {
-  try {
-    return yarl::Run({argv + 1, argv + argc});
-  } catch (const std::exception& failure) {
-    yarl::Log::Error(failure.what());
-    return EXIT_FAILURE;
-  }
+  return yarl::ExitStatusOf([&] { return yarl::Run({argv + 1, argv + argc}); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdlib>
 #include <exception>
 #include <string_view>
 
@@ -37,6 +38,16 @@ void Guarded(std::invocable auto&& work) {
     work();
   } catch (const std::exception& failure) {
     Log::Exception(failure);
+  }
+}
+
+/// The exit status of a program's `body`: failure, logged as an error, if an exception escapes it.
+int ExitStatusOf(std::invocable auto&& body) {
+  try {
+    return body();
+  } catch (const std::exception& failure) {
+    Log::Error(failure.what());
+    return EXIT_FAILURE;
   }
 }
 
