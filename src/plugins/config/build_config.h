@@ -9,14 +9,18 @@
 
 namespace yarl::ZRConfigsParser {
 
-/// What "zr_builds.txt" says of this build.
-struct ZRBuildParams {
+/// What both parsers keep of "zr_builds.txt".
+struct BuildFacts {
   std::string bundle;
   std::string innerID;
   std::string platform;
   std::vector<std::string> language;
   std::string payment;
   bool hasBanner = false;
+};
+
+/// What "zr_builds.txt" says of this build.
+struct ZRBuildParams : BuildFacts {
   std::string build_type;
   /// The file has passed every check.
   bool _loaded = false;

@@ -6,6 +6,7 @@
 
 #include "engine/core/per_run.h"
 #include "engine/scene/component.h"
+#include "plugins/config/build_config.h"
 
 namespace yarl {
 
@@ -28,15 +29,9 @@ struct MProjectInfo {
 };
 
 /// What the older parser keeps of "zr_builds.txt".
-struct MBuildParams {
+struct MBuildParams : ZRConfigsParser::BuildFacts {
   static PerRun<MBuildParams> values;
 
-  std::string bundle;
-  std::string innerID;
-  std::string platform;
-  std::vector<std::string> language;
-  std::string payment;
-  bool hasBanner = false;
   bool _loaded = false;
 };
 
