@@ -12,8 +12,30 @@ command=${2:-test}
 ((EUID == 0)) || { echo "This needs root, for debootstrap and chroot." >&2; exit 1; }
 [[ ! -e $root ]] || { echo "$root is there already; name a new folder." >&2; exit 1; }
 
+# The mirror is the one this machine's own apt sources name for the release, so the tree names none.
+release_mirror() {
+  local file
+  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [[ -r $file ]] || continue
+    # One line a source: deb [options] URI SUITE COMPONENTS...
+    awk '$1 == "deb" { sub(/ \[[^]]*\]/, ""); $0 = $0; if ($3 == "bookworm") { print $2; exit } }' "$file"
+  done
+  for file in /etc/apt/sources.list.d/*.sources; do
+    [[ -r $file ]] || continue
+    awk 'BEGIN { RS = ""; FS = "\n" }
+         { uri = ""; release = 0
+           for (i = 1; i <= NF; i++) {
+             if ($i ~ /^URIs:/) { split($i, words, /[ \t]+/); uri = words[2] }
+             if ($i ~ /^Suites:/ && (" " $i " ") ~ / bookworm /) release = 1
+           }
+           if (uri != "" && release) { print uri; exit } }' "$file"
+  done
+}
+
 install_missing debootstrap
-debootstrap --variant=minbase bookworm "$root" http://deb.debian.org/debian
+mirror=$(release_mirror | sed -n 1p)
+[[ -n $mirror ]] || { echo "This machine's apt sources name no mirror for bookworm." >&2; exit 1; }
+debootstrap --variant=minbase bookworm "$root" "$mirror"
 git clone --quiet . "$root/root/yarlstead"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 
