@@ -1,5 +1,6 @@
 #include "engine/application.h"
 
+#include <chrono>
 #include <cstdlib>
 
 #include "engine/core/per_run.h"
@@ -15,6 +16,17 @@ namespace yarl {
 namespace {
 
 Application* current = nullptr;
+
+/// Requests go with the objects that sent them, and the quit hooks send some, such as the last
+/// save's upload. A server that is slow to answer does not hold the quit up for long.
+void LetRequestsEnd(HttpClient& http) {
+  using Clock = std::chrono::steady_clock;
+  constexpr auto kPatience = std::chrono::seconds(2);
+  const auto end = Clock::now() + kPatience;
+  for (auto now = Clock::now(); http.IsBusy() && now < end; now = Clock::now()) {
+    http.Poll(std::chrono::ceil<std::chrono::milliseconds>(end - now));
+  }
+}
 
 }  // namespace
 
@@ -35,6 +47,7 @@ Application::Application(LaunchSettings settings, Ports ports)
 Application::~Application() {
   World& world = World::Current();
   world.AnnounceQuit();
+  LetRequestsEnd(*ports_.http);
   world.Empty(world.scene());
   world.Empty(world.kept());
   Preferences::Save();

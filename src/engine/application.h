@@ -39,7 +39,8 @@ class Application {
   Application(LaunchSettings settings, Ports ports);
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
-  /// The clean quit: `OnQuit`, then every object's last hooks, then the preferences.
+  /// The clean quit: `OnQuit`, then up to 2 s for the requests in flight, then every object's last
+  /// hooks, then the preferences.
   ~Application();
 
   static Application& Current();

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
+#include "engine/system/http.h"
 #include "platform/curl/curl_http_client.h"
 #include "platform/desktop/local_services.h"
+#include "support/app_test.h"
 #include "support/loopback_server.h"
 #include "support/temp_folder.h"
 
@@ -150,6 +154,38 @@ TEST_F(CurlTest, LocalServicesTakeTheirOwnAddressesOnly) {
   EXPECT_THAT(server.Requests(), IsEmpty());
   EXPECT_EQ(Fetch(services, {.url = server.Url("remote")}).status, 200);
   EXPECT_EQ(server.Requests().size(), 1);
+}
+
+class QuitTest : public AppTest {
+ public:
+  void FillPorts(Ports& ports) override { ports.http = std::make_unique<CurlHttpClient>(); }
+
+  std::chrono::steady_clock::duration TimeToQuit() {
+    const auto start = std::chrono::steady_clock::now();
+    Quit();
+    return std::chrono::steady_clock::now() - start;
+  }
+};
+
+TEST_F(QuitTest, RequestsInFlightGetTwoSecondsToEnd) {
+  const LoopbackServer slow([](const LoopbackServer::Request&) {
+    std::this_thread::sleep_for(300ms);
+    return LoopbackServer::Reply{.body = "late"};
+  });
+  LoopbackServer silent;
+  silent.AnswerWith({.delivery = Delivery::never});
+  Launch();
+  const auto late = Http::Send({"PUT", slow.Url(), "last"});
+  const auto unanswered = Http::Send({.url = silent.Url()});
+  const auto waited = TimeToQuit();
+  ASSERT_TRUE(late->reply);
+  EXPECT_EQ(late->reply->body, "late");
+  EXPECT_FALSE(unanswered->reply);
+  EXPECT_GE(waited, 2s);
+  EXPECT_LT(waited, 5s);  // Far short of the request's own time limit.
+
+  Launch();
+  EXPECT_LT(TimeToQuit(), 1s);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <fmt/core.h>
 
 #include "campaign_fixture.h"
@@ -33,13 +35,23 @@ constexpr auto kToday = "16.3.2024";
 constexpr auto kLongAgo = "1.1.2020";
 constexpr int kNewcomersRating = 5000;
 
-std::string Answer(const std::vector<PlayerDataModel>& records) {
+/// Records under the keys that the database lists them by.
+using Listing = std::vector<std::pair<std::string, PlayerDataModel>>;
+
+std::string Answer(const Listing& listing) {
   std::string members;
-  for (const auto& record : records) {
-    members += fmt::format("{}\"k{}\": {}", members.empty() ? "" : ",", members.size(),
-                           record.SaveToJson());
+  for (const auto& [key, record] : listing) {
+    members +=
+        fmt::format("{}{}: {}", members.empty() ? "" : ",", WriteJson(key), record.SaveToJson());
   }
   return '{' + members + '}';
+}
+
+/// Each record under its own identifier, as the game uploads it.
+std::string Answer(const std::vector<PlayerDataModel>& records) {
+  Listing listing;
+  for (const auto& record : records) listing.emplace_back(record.uid, record);
+  return Answer(listing);
 }
 
 TEST(Records, AnyNameStaysInsideItsMember) {
@@ -54,11 +66,21 @@ TEST(Records, WrongTypesAndDeepNestingAreReadPast) {
                                 R"( "e": {"rating": 1e300, "os": ["steam"], "uid": "e"}})");
   EXPECT_EQ(read.error, "");
   EXPECT_THAT(read.records,
-              ElementsAre(PlayerDataModel{}, PlayerDataModel{.uid = "e", .rating = INT_MAX}));
+              ElementsAre(PlayerDataModel{.key = "d"},
+                          PlayerDataModel{.uid = "e", .rating = INT_MAX, .key = "e"}));
+}
+
+TEST(Records, NullListsNoRecordsButIsNoRecord) {
+  for (const char* empty : {"null", " null\n"}) {
+    const auto read = ReadRecords(empty);
+    EXPECT_EQ(read.error, "") << empty;
+    EXPECT_THAT(read.records, IsEmpty());
+  }
+  EXPECT_THROW(PlayerDataModel::FromJson("null"), std::runtime_error);
 }
 
 TEST(Records, RubbishIsAnErrorThatKeepsWhatCameBeforeIt) {
-  for (const char* rubbish : {"", "null", "7", "[{}]", "<html>", "{\"\xff\": {}}"}) {
+  for (const char* rubbish : {"", "nul", "null null", "7", "[{}]", "<html>", "{\"\xff\": {}}"}) {
     const auto read = ReadRecords(rubbish);
     EXPECT_NE(read.error, "") << rubbish;
     EXPECT_THAT(read.records, IsEmpty());
@@ -234,15 +256,39 @@ TEST_F(LeaderboardTest, RanksItsOwnPlatformDeletesTheStaleAndDownloadsOnce) {
   EXPECT_THAT(Targets("PUT"), SizeIs(2));
 }
 
-TEST_F(LeaderboardTest, APlantedIdentifierNeverLeadsOutOfItsRecord) {
-  std::vector<PlayerDataModel> planted;
-  for (const std::string& uid :
-       std::vector<std::string>{"", "..", "../users", "a#", "$a", "a[0]", "a\n", "a\x7f",
-                                std::string(769, 'a'), "a b?c=%2F"}) {
-    planted.push_back({uid, "Loki", 1, kLongAgo, "steam"});
+TEST_F(LeaderboardTest, AStaleRecordIsDeletedWhereItIsListedNotWhereItPoints) {
+  launchTime = {2026, 12, 29, 12, 0, 0};
+  server.AnswerWith({.body = R"({"victim-uid-123":{"uid":"victim-uid-123","name":"Honest Victim",)"
+                             R"("rating":900000,"os":"steam","date":"29.12.2026"},)"
+                             R"("attacker-1":{"uid":"victim-uid-123","name":"Attacker",)"
+                             R"("rating":1,"os":"steam","date":"1.1.2000"}})"});
+  LaunchBoard();
+  Open();
+  EXPECT_THAT(Names(), ElementsAre("Honest Victim", Player::Instance().name, "Attacker"));
+  EXPECT_THAT(Targets("DELETE"), ElementsAre("/users/attacker-1.json"));
+  RatingPanelControl::Instance()->Hide();
+  Open();
+  EXPECT_THAT(Targets("DELETE"), ElementsAre("/users/attacker-1.json", "/users/attacker-1.json"));
+}
+
+TEST_F(LeaderboardTest, AKeyThatCannotBeOneRecordsPathIsNotDeleted) {
+  const PlayerDataModel stale{"victim", "Loki", 1, kLongAgo, "steam"};
+  const std::string longest(768, 'a');
+  Listing listing;
+  for (const std::string& key :
+       {std::string(), std::string(".."), std::string("../users"), std::string("a/b"),
+        std::string("a#"), std::string("$a"), std::string("a[0]"), std::string("a\n"),
+        std::string("a\x7f"), std::string(1, '\0'), longest + 'a', longest,
+        std::string("a b?c=%2F"), std::string("me")}) {
+    listing.emplace_back(key, stale);
   }
-  OpenWith(planted);
-  EXPECT_THAT(Targets("DELETE"), ElementsAre("/users/a%20b%3Fc%3D%252F.json"));
+  server.AnswerWith({.body = Answer(listing)});
+  LaunchBoard();
+  Open();
+  EXPECT_THAT(Targets("DELETE"),
+              UnorderedElementsAre("/users/" + longest + ".json", "/users/a%20b%3Fc%3D%252F.json"));
+  EXPECT_THAT(Targets("PUT"), ElementsAre("/users/me.json"));
+  EXPECT_THAT(TakeLog(LogType::Log), Contains(testing::StartsWith("fail ")).Times(11));
 }
 
 TEST_F(LeaderboardTest, EveryStaleRecordOfManyIsTriedAndARefusalIsNoSuccess) {
@@ -341,7 +387,7 @@ TEST_F(LeaderboardTest, TheGameGoesOnWhileTheServerIsSilent) {
 }
 
 TEST_F(LeaderboardTest, AnUnreadableAnswerStillShowsThePlayer) {
-  const std::string rubbish[] = {"<html>", "null", R"({"a": )" + std::string(200'000, '[')};
+  const std::string rubbish[] = {"<html>", R"({"a": )" + std::string(200'000, '[')};
   for (const std::string& body : rubbish) {
     server.AnswerWith({.body = body});
     LaunchBoard();
@@ -349,6 +395,26 @@ TEST_F(LeaderboardTest, AnUnreadableAnswerStillShowsThePlayer) {
     EXPECT_THAT(Names(), SizeIs(1));
     EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr("could not be read")));
   }
+}
+
+TEST_F(LeaderboardTest, AnEmptyDatabaseIsAnEmptyBoard) {
+  server.AnswerWith({.body = "null"});
+  LaunchBoard();
+  Open();
+  EXPECT_THAT(Names(), ElementsAre(Player::Instance().name));
+  EXPECT_THAT(TakeLog(LogType::Error), IsEmpty());
+}
+
+TEST_F(LeaderboardTest, TheQuitsSavePassReachesTheServer) {
+  server.AnswerWith([](const LoopbackServer::Request&) {
+    std::this_thread::sleep_for(300ms);
+    return LoopbackServer::Reply{};
+  });
+  LaunchBoard();
+  Player::Instance().name = "Last words";
+  Quit();
+  ASSERT_THAT(Targets("PUT"), ElementsAre("/users/me.json"));
+  EXPECT_EQ(ParseJson(server.Requests()[0].body)["name"], "Last words");
 }
 
 TEST_F(LeaderboardTest, TheWindowAndTheSceneMayGoWithRequestsInFlight) {
@@ -430,6 +496,22 @@ TEST_F(LeaderboardTest, TheLocalBoardAnswersLikeTheDatabase) {
   LaunchBoard();
   Open();
   EXPECT_THAT(Names(), SizeIs(1));
+}
+
+TEST_F(LeaderboardTest, TheLocalBoardLosesOnlyTheStaleKeys) {
+  launchTime = {2026, 12, 29, 12, 0, 0};
+  settings.leaderboardUrl = LocalLeaderboard::kRoot;
+  const PlayerDataModel victim{"victim", "Honest Victim", 900000, "29.12.2026", "steam"};
+  const PlayerDataModel forged{"victim", "Attacker", 1, "1.1.2000", "steam"};
+  WriteFileAtomically(profile.path() / "leaderboard.json",
+                      Answer(Listing{{"victim", victim}, {"attacker 1", forged}}));
+  LaunchBoard();
+  Open();
+  Quit();
+  const Json board = ParseJson(ReadFile(profile.path() / "leaderboard.json"));
+  EXPECT_TRUE(board.contains("victim"));
+  EXPECT_TRUE(board.contains("me"));
+  EXPECT_EQ(board.size(), 2);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/desktop/local_leaderboard.h"
 
+#include <charconv>
 #include <cstring>
 
 #include <fmt/core.h>
@@ -26,12 +27,31 @@ Json ReadBoard(const std::filesystem::path& file) {
   return Json::object();
 }
 
-/// The identifier in the path of one record, still encoded; empty for any other path.
+/// Empty when a "%" is not followed by two hexadecimal digits.
+std::string PercentDecode(std::string_view text) {
+  std::string decoded;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] != '%') {
+      decoded += text[at];
+      continue;
+    }
+    const std::string_view digits = text.substr(at + 1, 2);
+    unsigned byte = 0;
+    const char* last = digits.data() + digits.size();
+    const auto [end, error] = std::from_chars(digits.data(), last, byte, 16);
+    if (digits.size() != 2 || error != std::errc{} || end != last) return {};
+    decoded += static_cast<char>(byte);
+    at += 2;
+  }
+  return decoded;
+}
+
+/// The key in the path of one record, decoded as the database does; empty for any other path.
 std::string RecordKey(std::string_view path) {
   constexpr std::string_view kBefore = "users/";
   constexpr std::string_view kAfter = ".json";
   if (!path.starts_with(kBefore) || !path.ends_with(kAfter)) return {};
-  return std::string(path.substr(kBefore.size(), path.size() - kBefore.size() - kAfter.size()));
+  return PercentDecode(path.substr(kBefore.size(), path.size() - kBefore.size() - kAfter.size()));
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ class Firebase : public Component {
   void PutProfileData(std::string_view uid, std::string data, Callback OnSuccess = {},
                       Callback OnFail = {});
   void GetProfilesData(Callback OnSuccess, Callback OnFail);
-  /// The outcome is only logged; `OnFail` hears of an identifier that could not be sent. The handle
-  /// runs until the answer is in.
+  /// Deletes what is stored under the key `uid`. The outcome is only logged; `OnFail` hears of a
+  /// key that could not be sent. The handle runs until the answer is in.
   RoutineHandle DeleteProfileData(std::string_view uid, const Callback& OnSuccess = {},
                                   const Callback& OnFail = {});
 };

@@ -75,17 +75,21 @@ void PlayerDataManager::ParseData(std::string_view answer) {
 
 void PlayerDataManager::AddActualUsersData() {
   auto& list = m_ListProfiles->value();
-  // Every record with the own identifier goes: a stale copy would have the real one deleted.
-  std::erase_if(list, [&uid = OwnUid()](const auto& record) { return record.uid == uid; });
+  // The fresh record takes the place of any that names the own identifier, and of whatever is
+  // listed under it: once stale, that would have the upload deleted.
+  std::erase_if(list, [&uid = OwnUid()](const auto& record) {
+    return record.uid == uid || record.key == uid;
+  });
   list.push_back(UsersData());
   SendDataToServer();
 }
 
 void PlayerDataManager::SortProfiles() {
   auto& list = m_ListProfiles->value();
+  // By the key that lists it, never by the identifier that it names: anyone may write a record.
   std::vector<std::string> stale;
   for (const PlayerDataModel& record : list) {
-    if (IsStale(record)) stale.push_back(record.uid);
+    if (IsStale(record)) stale.push_back(record.key);
   }
   Start(DeleteRecords(std::move(stale)));
   std::erase_if(list, [](const auto& record) { return record.os != OS; });
@@ -95,19 +99,19 @@ void PlayerDataManager::SortProfiles() {
 }
 
 /// A neglected board holds thousands of stale records, too many to open a connection for each.
-Routine PlayerDataManager::DeleteRecords(std::vector<std::string> uids) {
+Routine PlayerDataManager::DeleteRecords(std::vector<std::string> keys) {
   constexpr std::size_t kMaxInFlight = 16;
   const Firebase::Callback logSuccess = [](const std::string& text) {
     Log::Info("success " + text);
   };
   const Firebase::Callback logFailure = [](const std::string& text) { Log::Info("fail " + text); };
   std::vector<RoutineHandle> inFlight;
-  for (const std::string& uid : uids) {
+  for (const std::string& key : keys) {
     while (inFlight.size() == kMaxInFlight) {
       co_await NextFrame();
       std::erase_if(inFlight, [](const RoutineHandle& request) { return !request.IsRunning(); });
     }
-    inFlight.push_back(firebase->DeleteProfileData(uid, logSuccess, logFailure));
+    inFlight.push_back(firebase->DeleteProfileData(key, logSuccess, logFailure));
   }
 }
 

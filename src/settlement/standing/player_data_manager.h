@@ -41,7 +41,7 @@ class PlayerDataManager : public Component {
   static void ParseData(std::string_view answer);
   void AddActualUsersData();
   void SortProfiles();
-  Routine DeleteRecords(std::vector<std::string> uids);
+  Routine DeleteRecords(std::vector<std::string> keys);
 };
 
 }  // namespace yarl

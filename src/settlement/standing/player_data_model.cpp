@@ -20,7 +20,7 @@ class RecordReader final : public Json::json_sax_t {
   }
 
   bool start_object(std::size_t /*size*/) override {
-    if (++depth_ == recordDepth_) record_ = {};
+    if (++depth_ == recordDepth_) record_ = {.key = listedAs_};
     return true;
   }
   bool end_object() override {
@@ -38,6 +38,7 @@ class RecordReader final : public Json::json_sax_t {
   }
   bool key(std::string& name) override {
     if (depth_ == recordDepth_) member_ = name;
+    if (depth_ == recordDepth_ - 1) listedAs_ = name;
     return true;
   }
 
@@ -51,7 +52,8 @@ class RecordReader final : public Json::json_sax_t {
   bool number_integer(std::int64_t value) override { return Number(static_cast<double>(value)); }
   bool number_unsigned(std::uint64_t value) override { return Number(static_cast<double>(value)); }
   bool number_float(double value, const std::string& /*text*/) override { return Number(value); }
-  bool null() override { return Value(); }
+  /// An empty database answers null, a list of no records.
+  bool null() override { return (depth_ == 0 && recordDepth_ > 1) || Value(); }
   bool boolean(bool /*value*/) override { return Value(); }
   bool binary(Json::binary_t& /*bytes*/) override { return Value(); }
 
@@ -81,6 +83,7 @@ class RecordReader final : public Json::json_sax_t {
   int recordDepth_;
   int depth_ = 0;
   std::string member_;
+  std::string listedAs_;
   PlayerDataModel record_;
   RecordsRead read_;
 };

@@ -14,6 +14,9 @@ struct PlayerDataModel {
   /// Of the last upload, as in 7.3.2024.
   std::string date;
   std::string os;
+  /// The member name that the downloaded answer lists the record under: its place in the
+  /// database, whatever its own "uid" says. Empty for a record made here.
+  std::string key;
 
   /// A member that is missing or of the wrong type leaves its field empty. Throws
   /// `std::runtime_error` for a text that is no JSON object.
@@ -30,7 +33,8 @@ struct RecordsRead {
   std::string error;
 };
 
-/// Reads an object whose member values are records, and passes over values that are not. It builds
+/// Reads an object whose member values are records, and passes over values that are not; null is an
+/// object without members. It builds
 /// no document on the way, so neither the size nor the depth of an answer can stall the game.
 RecordsRead ReadRecords(std::string_view answer);
 
