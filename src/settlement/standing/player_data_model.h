@@ -34,8 +34,8 @@ struct RecordsRead {
 };
 
 /// Reads an object whose member values are records, and passes over values that are not; null is an
-/// object without members. It builds
-/// no document on the way, so neither the size nor the depth of an answer can stall the game.
+/// object without members. It builds no document on the way, so neither the size nor the depth of
+/// an answer can stall the game.
 RecordsRead ReadRecords(std::string_view answer);
 
 }  // namespace yarl
