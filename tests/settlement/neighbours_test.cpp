@@ -171,6 +171,29 @@ TEST_F(MissionTest, TheWholeFileIsCheckedAtStartAndAFaultIsNamed) {
   }
 }
 
+TEST_F(MissionTest, ADrawnAmountStaysWithinWhatAStockHolds) {
+  LaunchWithFirstMission(R"({"type": "resource", "resources": {"stone": -1}})");
+  constexpr float kMost = ResourceControl::kMostAmount;
+  SetStock(stone, kMost * 0.95f);  // Any draw overflows.
+  const auto mission = Neighbour().NextMission();
+  EXPECT_EQ(dynamic_cast<ResourceMissionModel&>(*mission).resources.At(stone), kMost);
+  EXPECT_EQ(mission->GoalText(), "need\nstone  340U    ");
+  const std::string saved = WriteJson(mission->ToJson());
+  EXPECT_THAT(saved, testing::Not(HasSubstr("null")));
+  EXPECT_FALSE(mission->IsCompleted());
+
+  ResourceControl::AddResources(stone, kMost);
+  EXPECT_EQ(Stock(stone), kMost);
+  EXPECT_TRUE(RedsSettlementModel::ParseMission(saved)->IsCompleted());
+
+  // A save from before could hold the overflowed amount as null, which is drawn again.
+  SetStock(stone, 50);
+  const auto loaded = RedsSettlementModel::ParseMission(std::string(
+      R"({"settlement":"Ilvoro","number":1,"type":"resource","resources":{"stone":null}})"));
+  EXPECT_THAT(dynamic_cast<ResourceMissionModel&>(*loaded).resources.At(stone),
+              AllOf(Ge(165), Le(300)));
+}
+
 TEST_F(MissionTest, TheCampaignSurvivesARestartAndAnUnreadableMissionCostsNothingElse) {
   LaunchCampaign();
   Player::Instance().name = "Ulf";

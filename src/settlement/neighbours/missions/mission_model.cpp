@@ -32,9 +32,11 @@ int ReadInteger(const Json& mission, std::string_view name) {
   return ToInt(Field(mission, name).Number());
 }
 
+/// Never more than a stock holds, however full the stock is.
 float DrawAmount(ResourceName resource) {
   const float stock = ResourceControl::GetResourceNumber(resource);
-  return RoundHalfEven((stock + 100) * Random::Range(1.1f, 2.f));
+  const float drawn = RoundHalfEven((stock + 100) * Random::Range(1.1f, 2.f));
+  return std::min(drawn, ResourceControl::kMostAmount);
 }
 
 constexpr auto kNoSuchLine = "the hut has no such line of upgrades";
@@ -225,7 +227,8 @@ void ResourceMissionModel::SetComplete() {
 Json ResourceMissionModel::ToJson() const {
   Json goal = Json::object();
   for (const auto& [resource, amount] : resources) {
-    goal[ObjectKeys::GetResString(resource)] = amount;
+    constexpr float kMost = ResourceControl::kMostAmount;
+    goal[ObjectKeys::GetResString(resource)] = std::clamp(amount, -kMost, kMost);
   }
   Json mission = MissionModel::ToJson();
   mission["resources"] = std::move(goal);
@@ -234,8 +237,15 @@ Json ResourceMissionModel::ToJson() const {
 
 void ResourceMissionModel::ParseMission(const Json& mission) {
   MissionModel::ParseMission(mission);
+  // An amount that had overflowed used to be saved as null. It is drawn anew.
+  Json goal = Member(mission, "resources");
+  if (goal.is_object()) {
+    for (Json& amount : goal) {
+      if (amount.is_null()) amount = kLeftOpen;
+    }
+  }
   resources = {};
-  for (const auto& [resource, amount] : Field(mission, "resources").Amounts()) {
+  for (const auto& [resource, amount] : DataNode(goal, "mission", "resources").Amounts()) {
     resources.Add(resource, amount < 0 ? DrawAmount(resource) : amount);
   }
 }
