@@ -205,12 +205,18 @@ TEST_F(LoadingTest, FillsTheBarOnTheWayIntoTheGameAndCountsTheRunOnce) {
   EXPECT_EQ(SessionCounter::SessionCount(), 2);
 }
 
-TEST_F(LoadingTest, AFaultyBalanceEndsTheGameWithItsMessage) {
-  data.Write("blx_configs.json", "{}");
-  Launch();
-  Step();
-  EXPECT_EQ(Application::Current().exitStatus(), EXIT_FAILURE);
-  EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr("blx_configs")));
+TEST_F(LoadingTest, AFaultyBalanceOrMissionsFileEndsTheGameWithItsMessage) {
+  for (const auto& [file, text, message] : {
+           std::tuple{"blx_configs.json", "{}", "blx_configs.json: config.baseParameters"},
+           std::tuple{"reds_missions.json", R"({"Oskirra": {}})", "reds_missions.json: Oskirra.1"},
+       }) {
+    data.Write(file, text);
+    Launch();
+    Step();
+    EXPECT_EQ(Application::Current().exitStatus(), EXIT_FAILURE);
+    EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr(message)));
+    remove(data.path() / file);
+  }
 }
 
 TEST_F(LoadingTest, TheBackKeyQuitsExceptOnAnIPhone) {

@@ -95,6 +95,18 @@ TEST_F(LocalisationTest, AShortTranslationIsCompletedButABrokenOneEndsAtItsFault
   EXPECT_THAT(TakeLog(LogType::Error), ElementsAre("Incorrect file format!\n #1 (file: RU.txt)"));
 }
 
+TEST_F(LocalisationTest, AFaultInTheDefaultLanguageKeepsTheWordsBeforeIt) {
+  data.Write("Languages/EN.txt", "a: 'A'\nb: 'B'\nnonsense\nc: 'C'");
+  data.Write("Languages/DE.txt", "a: 'Ah'\nc: 'Ze'");
+  for (const auto& [language, words] :
+       {std::pair{SystemLanguage::English, "AB"}, std::pair{SystemLanguage::German, "AhZe"}}) {
+    Start(language);
+    EXPECT_EQ(Words::Get("a") + Words::Get("b") + Words::Get("c"), words);
+    EXPECT_THAT(TakeLog(LogType::Error),
+                Contains("Incorrect file format!\nnonsense #2 (file: EN.txt)"));
+  }
+}
+
 TEST_F(LocalisationTest, AFailedStartIsRetriedOnEachRequestWithoutRunningAway) {
   data.Write("Languages/EN.txt", "nonsense");
   Start();

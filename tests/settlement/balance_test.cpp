@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include <fmt/core.h>
+
 #include "engine/core/json.h"
 #include "engine/storage/resources.h"
 #include "settlement/balance/data_node.h"
@@ -130,9 +132,8 @@ class BalanceTest : public SettlementTest {
   Json shipped;
 };
 
-TEST_F(BalanceTest, NumbersMayBeQuotedAndPricesMissing) {
-  ParsePatched(R"({"hutParameters": {"tower": {"build": null, "security": {"base": "12.5"}}}})");
-  EXPECT_TRUE(HutModelsDictionary::GetTowerHutModel().GetBuildPrice().empty());
+TEST_F(BalanceTest, NumbersMayBeQuoted) {
+  ParsePatched(R"({"hutParameters": {"tower": {"security": {"base": "12.5"}}}})");
   EXPECT_EQ(HutModelsDictionary::GetTowerHutModel().currSecurityParameter(), 12.5f);
   EXPECT_EQ(GameBalanceParser::ParseResources(ParseJson(R"({"fish": 2, "wood": "1"})")),
             (ResourceAmounts{{ResourceName::fish, 2}, {ResourceName::wood, 1}}));
@@ -164,6 +165,54 @@ TEST_F(BalanceTest, AFaultNamesTheFileAndTheMemberAndKeepsTheOldHuts) {
     EXPECT_THAT(parse,
                 ThrowsMessage<DataError>(HasSubstr("blx_configs.json: config." + member + ":")));
     EXPECT_EQ(DecorativeHutModel::allHuts->size(), kHuts.size());
+  }
+}
+
+TEST_F(BalanceTest, NonsenseNumbersAndFreeHutsAreRefused) {
+  for (const auto& [patch, member] : std::initializer_list<std::pair<const char*, std::string>>{
+           {R"({"woodHut": {"producing": {"capacity": {"base": -50}}}})",
+            "woodHut.producing.capacity.base"},
+           {R"({"woodHut": {"producing": {"rate": {"base": 0}}}})", "woodHut.producing.rate.base"},
+           {R"({"woodHut": {"producing": {"rate": {"coeff": -0.5}}}})",
+            "woodHut.producing.rate.coeff"},
+           {R"({"fishHut": {"upgrade": {"rate": {"price": {"stone": -15}}}}})",
+            "fishHut.upgrade.rate.price.stone"},
+           {R"({"fishHut": {"upgrade": {"capacity": {"coeff": 0}}}})",
+            "fishHut.upgrade.capacity.coeff"},
+           {R"({"ironHut": {"producing": {"capacity": {"coeff": "1e39"}}}})",
+            "ironHut.producing.capacity.coeff"},
+           {R"({"tower": {"build": null}})", "tower.build.price"},
+           {R"({"stockade": {"build": {"price": {"wood": 0, "stone": 0, "iron": 0,
+               "population": 0}}}})",
+            "stockade.build.price"},
+           {R"({"stockade": {"upgrade": {"price": null}}})", "stockade.upgrade.price"},
+           {R"({"tower": {"security": {"base": 0}}})", "tower.security.base"},
+           {R"({"tower": {"security": {"coeff": -4}}})", "tower.security.coeff"},
+           {R"({"yarlHut": {"producing": {"rate": {"A": 0, "B": 0, "C": 0}}}})",
+            "yarlHut.producing.rate"},
+           {R"({"yarlHut": {"producing": {"rate": {"C": -1}}}})", "yarlHut.producing.rate.C"},
+           {R"({"meatHut": {"newSkinLevels": [2, 5]}})", "meatHut.newSkinLevels[0]"},
+           {R"({"meatHut": {"newSkinLevels": [1, 5, 5]}})", "meatHut.newSkinLevels[2]"},
+       }) {
+    const auto parse = [&] { ParsePatched(fmt::format(R"({{"hutParameters": {}}})", patch)); };
+    EXPECT_THAT(parse, ThrowsMessage<DataError>(
+                           HasSubstr("blx_configs.json: config.hutParameters." + member + ":")));
+  }
+  for (const auto& [patch, member] : std::initializer_list<std::pair<const char*, std::string>>{
+           {R"({"cooldown": 0})", "cooldown"},
+           {R"({"probability": -1})", "probability"},
+           {R"({"lostResourcesPercentage": {"max": 150}})", "lostResourcesPercentage.max"},
+           {R"({"lostResourcesPercentage": {"min": -5}})", "lostResourcesPercentage.min"},
+           {R"({"mercyPrice": {"fish": -50}})", "mercyPrice.fish"},
+           {R"({"damage": {"base": "-Infinity"}})", "damage.base"},
+           {R"({"health": {"coeff": -50}})", "health.coeff"},
+       }) {
+    const auto parse = [&] {
+      ParsePatched(fmt::format(R"({{"baseParameters": {{"attackParameters": {}}}}})", patch));
+    };
+    EXPECT_THAT(parse,
+                ThrowsMessage<DataError>(HasSubstr(
+                    "blx_configs.json: config.baseParameters.attackParameters." + member + ":")));
   }
 }
 

@@ -1,17 +1,22 @@
 #include <set>
 
+#include <fmt/core.h>
+
 #include "campaign_fixture.h"
 #include "engine/core/json.h"
 #include "engine/storage/files.h"
+#include "engine/storage/resources.h"
 #include "engine/storage/stores.h"
 #include "screens/widgets/indicator.h"
 #include "screens/windows/diplomacy/diplomacy_popup.h"
 #include "screens/windows/diplomacy/finish_panel.h"
 #include "screens/windows/market/market_popup.h"
+#include "settlement/balance/data_node.h"
 #include "settlement/balance/words.h"
 #include "settlement/economy/huts/hut_models_dictionary.h"
 #include "settlement/economy/stock/resource_counters.h"
 #include "settlement/neighbours/missions/missions_manager.h"
+#include "settlement/neighbours/missions/reds_mission_parser.h"
 #include "settlement/neighbours/player.h"
 #include "settlement/neighbours/raids/attack_manager.h"
 #include "settlement/neighbours/settlement_control.h"
@@ -134,6 +139,59 @@ TEST_F(MissionTest, AFaultyEntryIsNamedAndGivesNoMission) {
     EXPECT_THAT(TakeLog(LogType::Error),
                 ElementsAre(AllOf(HasSubstr("Oskirra"), HasSubstr(named))));
   }
+}
+
+TEST_F(MissionTest, TheWholeFileIsCheckedAtStartAndAFaultIsNamed) {
+  LaunchCampaign();
+  const Json shipped = ParseJson(Resources::Text("reds_missions").value());
+  RedsMissionParser::CheckAllMissions();
+  for (const auto& [patch, member] : std::initializer_list<std::pair<const char*, const char*>>{
+           {R"({"Norrup": null})", "Norrup"},
+           {R"({"Tanuvek": {"3": null}})", "Tanuvek.3"},
+           {R"({"Ilvoro": {"2": 7}})", "Ilvoro.2"},
+           {R"({"Oskirra": {"1": {"type": "quest"}}})", "Oskirra.1.type"},
+           {R"({"Oskirra": {"1": {"resources": {"gold": 1}}}})", "Oskirra.1.resources.gold"},
+           {R"({"Oskirra": {"1": {"resources": {"stone": "1e39"}}}})", "Oskirra.1.resources.stone"},
+           {R"({"Oskirra": {"1": {"resources": {"wood": null, "stone": null}}}})",
+            "Oskirra.1.resources"},
+           {R"({"Oskirra": {"4": {"hutName": "castle"}}})", "Oskirra.4.hutName"},
+           {R"({"Oskirra": {"4": {"upgradeType": "security"}}})", "Oskirra.4.upgradeType"},
+           {R"({"Oskirra": {"4": {"hutLevel": 0}}})", "Oskirra.4.hutLevel"},
+           {R"({"Oskirra": {"4": {"hutLevel": 5.5}}})", "Oskirra.4.hutLevel"},
+           {R"({"Oskirra": {"3": {"reflectedAttacks": -2}}})", "Oskirra.3.reflectedAttacks"},
+           {R"({"Oskirra": {"3": {"needToReflectAttacks": 0}}})", "Oskirra.3.needToReflectAttacks"},
+       }) {
+    Json missions = shipped;
+    missions.merge_patch(ParseJson(patch));
+    WriteFileAtomically(data.path() / "reds_missions.json", WriteJson(missions));
+    Launch();
+    EXPECT_THAT([] { RedsMissionParser::CheckAllMissions(); },
+                testing::ThrowsMessage<DataError>(
+                    testing::StartsWith(fmt::format("reds_missions.json: {}: ", member))));
+  }
+}
+
+TEST_F(MissionTest, ADrawnAmountStaysWithinWhatAStockHolds) {
+  LaunchWithFirstMission(R"({"type": "resource", "resources": {"stone": -1}})");
+  constexpr float kMost = ResourceControl::kMostAmount;
+  SetStock(stone, kMost * 0.95f);  // Any draw overflows.
+  const auto mission = Neighbour().NextMission();
+  EXPECT_EQ(dynamic_cast<ResourceMissionModel&>(*mission).resources.At(stone), kMost);
+  EXPECT_EQ(mission->GoalText(), "need\nstone  340U    ");
+  const std::string saved = WriteJson(mission->ToJson());
+  EXPECT_THAT(saved, testing::Not(HasSubstr("null")));
+  EXPECT_FALSE(mission->IsCompleted());
+
+  ResourceControl::AddResources(stone, kMost);
+  EXPECT_EQ(Stock(stone), kMost);
+  EXPECT_TRUE(RedsSettlementModel::ParseMission(saved)->IsCompleted());
+
+  // A save from before could hold the overflowed amount as null, which is drawn again.
+  SetStock(stone, 50);
+  const auto loaded = RedsSettlementModel::ParseMission(std::string(
+      R"({"settlement":"Ilvoro","number":1,"type":"resource","resources":{"stone":null}})"));
+  EXPECT_THAT(dynamic_cast<ResourceMissionModel&>(*loaded).resources.At(stone),
+              AllOf(Ge(165), Le(300)));
 }
 
 TEST_F(MissionTest, TheCampaignSurvivesARestartAndAnUnreadableMissionCostsNothingElse) {

@@ -11,6 +11,7 @@
 #include "settlement/economy/huts/hut_models_dictionary.h"
 #include "settlement/economy/stock/resource_control.h"
 #include "settlement/economy/stock/resource_model.h"
+#include "settlement/neighbours/missions/reds_mission_parser.h"
 #include "settlement/neighbours/settlement_model.h"
 #include "settlement/persistence/time_manager.h"
 #include "settlement/standing/player_data_manager.h"
@@ -161,10 +162,19 @@ TEST_F(DamagedReadersTest, Missions) {
   Feed("missions", 3'000, [&] {
     data.Write("reds_missions.json", mutator.Text(sound));
     LaunchSettlement();
+    bool passed = true;
+    try {
+      RedsMissionParser::CheckAllMissions();
+    } catch (const DataError& failure) {
+      EXPECT_THAT(failure.what(), testing::StartsWith("reds_missions.json: "));
+      passed = false;
+    }
     for (const SettlementName name : redsSettlements) {
       auto& neighbour = SettlementModelsDictionary::GetRedsSettlementModel(name);
       for (int& done = neighbour.completedMissions = 0; done < 5; ++done) {
-        Use(neighbour.NextMission().get());
+        const auto mission = neighbour.NextMission();
+        EXPECT_TRUE(mission || !passed) << "what passes the check can be taken";
+        Use(mission.get());
       }
     }
     Quit();

@@ -5,6 +5,7 @@
 #include "engine/application.h"
 #include "engine/ui/image.h"
 #include "settlement/balance/game_balance_parser.h"
+#include "settlement/neighbours/missions/reds_mission_parser.h"
 
 namespace yarl {
 
@@ -19,6 +20,7 @@ Routine LoadingScene::LoadOrQuit() {
 
 Routine LoadingScene::Load() {
   GameBalanceParser::Parse();
+  RedsMissionParser::CheckAllMissions();
   co_await NextFrame();
   const auto load = Scenes::LoadInBackground(nameScene);
   while (!load->isDone) {

@@ -84,9 +84,12 @@ void LanguageFileParser::LoadLanguages() { localizator->languages_ = GetLanguage
 void LanguageFileParser::LoadLocalization(const std::string& lang, bool isDefault) {
   if (std::exchange(isLocalizing_, true)) return;
   auto& words = isDefault ? localizator->DefaultWords_ : localizator->LocalizedWords_;
-  if (!Read(lang, isDefault, words)) return;
-  RemoveDuplicates(words);
-  if (!isDefault) Complete(words, localizator->DefaultWords_);
+  // A fault ends the load, but keeps the words before it and lets the next load run: otherwise a
+  // fault in the default language would leave the current one, often the same file, with none.
+  if (Read(lang, isDefault, words)) {
+    RemoveDuplicates(words);
+    if (!isDefault) Complete(words, localizator->DefaultWords_);
+  }
   isLocalizing_ = false;
 }
 

@@ -1,5 +1,7 @@
 #include "settlement/balance/data_node.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/core/json.h"
@@ -22,6 +24,8 @@ DataNode DataNode::operator[](std::string_view name) const {
           fmt::format("{}{}{}", path_, path_.empty() ? "" : ".", name)};
 }
 
+bool DataNode::IsMissing() const { return value_->is_null(); }
+
 std::vector<DataNode> DataNode::Entries() const {
   if (!value_->is_array()) FailAsNo("an array");
   std::vector<DataNode> entries;
@@ -40,6 +44,18 @@ T DataNode::Finite() const {
 
 float DataNode::Number() const { return Finite<float>(); }
 
+float DataNode::NotNegative() const {
+  const float number = Number();
+  if (number < 0) Fail("cannot be negative");
+  return number;
+}
+
+float DataNode::Positive() const {
+  const float number = Number();
+  if (!(number > 0)) Fail("must be above 0");
+  return number;
+}
+
 int DataNode::WholeNumber() const { return value_->is_null() ? 0 : ToInt(Finite<double>()); }
 
 std::string DataNode::Text() const {
@@ -57,6 +73,21 @@ ResourceAmounts DataNode::Amounts() const {
     if (resource == ResourceName::nothing) member.Fail("there is no stock of it");
     amounts.Add(resource, member.Number());
   }
+  return amounts;
+}
+
+ResourceAmounts DataNode::NotNegativeAmounts() const {
+  ResourceAmounts amounts = Amounts();
+  for (const auto& [resource, amount] : amounts) {
+    if (amount < 0) (*this)[ObjectKeys::GetResString(resource)].Fail("cannot be negative");
+  }
+  return amounts;
+}
+
+ResourceAmounts DataNode::Price() const {
+  ResourceAmounts amounts = NotNegativeAmounts();
+  const auto costs = [](const ResourceAmount& entry) { return entry.amount > 0; };
+  if (std::ranges::none_of(amounts, costs)) Fail("a price must cost something");
   return amounts;
 }
 

@@ -25,16 +25,25 @@ class DataNode {
 
   /// A missing member is no fault until a value is asked of it.
   DataNode operator[](std::string_view name) const;
+  bool IsMissing() const;
   /// The entries of an array.
   std::vector<DataNode> Entries() const;
 
   /// A finite number, bare or in quotes.
   float Number() const;
+  /// A finite number of 0 or more.
+  float NotNegative() const;
+  /// A finite number above 0.
+  float Positive() const;
   /// A missing one reads 0.
   int WholeNumber() const;
   std::string Text() const;
   /// An object of amounts by resource key. A missing one is empty.
   ResourceAmounts Amounts() const;
+  /// Amounts of 0 or more.
+  ResourceAmounts NotNegativeAmounts() const;
+  /// Amounts of 0 or more, of which one at least is above 0.
+  ResourceAmounts Price() const;
 
   /// What a look-up of `ObjectKeys` makes of this node's text.
   template <class T>

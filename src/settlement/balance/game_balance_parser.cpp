@@ -57,24 +57,31 @@ Json ReadDocument() {
 }
 
 ResourceAmounts ReadStartStock(const DataNode& node) {
-  ResourceAmounts amounts = node.Amounts();
+  ResourceAmounts amounts = node.NotNegativeAmounts();
   for (const ResourceName stock : kStocks) {
-    const DataNode amount = node[ObjectKeys::GetResString(stock)];
-    if (amount.Number() < 0) amount.Fail("a stock cannot be negative");
+    std::ignore = node[ObjectKeys::GetResString(stock)].Number();  // Every one must be there.
   }
   return amounts;
 }
 
+/// A share of a stock, in percent.
+int ReadShare(const DataNode& node) {
+  const int percentage = node.WholeNumber();
+  if (percentage < 0 || percentage > 100) node.Fail("must be from 0 to 100");
+  return percentage;
+}
+
 void ReadAttackParameters(const DataNode& attack) {
-  *AttackManager::attackCooldown = attack["cooldown"].Number();
-  *AttackManager::attackProbability = attack["probability"].Number();
-  *AttackManager::minPercentage = attack["lostResourcesPercentage"]["min"].WholeNumber();
-  *AttackManager::maxPercentage = attack["lostResourcesPercentage"]["max"].WholeNumber();
-  *AttackManager::mercyPrice = attack["mercyPrice"].Amounts();
-  *RedsManager::damageBase = attack["damage"]["base"].Number();
-  *RedsManager::damageCoeff = attack["damage"]["coeff"].Number();
-  *RedsManager::healthBase = attack["health"]["base"].Number();
-  *RedsManager::healthCoeff = attack["health"]["coeff"].Number();
+  *AttackManager::attackCooldown = attack["cooldown"].Positive();
+  *AttackManager::attackProbability = attack["probability"].NotNegative();
+  const DataNode lost = attack["lostResourcesPercentage"];
+  *AttackManager::minPercentage = ReadShare(lost["min"]);
+  *AttackManager::maxPercentage = ReadShare(lost["max"]);
+  *AttackManager::mercyPrice = attack["mercyPrice"].NotNegativeAmounts();
+  *RedsManager::damageBase = attack["damage"]["base"].Positive();
+  *RedsManager::damageCoeff = attack["damage"]["coeff"].NotNegative();
+  *RedsManager::healthBase = attack["health"]["base"].Positive();
+  *RedsManager::healthCoeff = attack["health"]["coeff"].NotNegative();
 }
 
 void ReadBaseParameters(const DataNode& base) {
@@ -84,42 +91,57 @@ void ReadBaseParameters(const DataNode& base) {
 
 std::vector<int> ReadSkinLevels(const DataNode& node) {
   std::vector<int> levels;
-  for (const DataNode& entry : node.Entries()) levels.push_back(entry.WholeNumber());
+  for (const DataNode& entry : node.Entries()) {
+    const int level = entry.WholeNumber();
+    // A hut's first look is that of level 1.
+    if (levels.empty() ? level != 1 : level <= levels.back()) {
+      entry.Fail("the levels must start at 1 and rise");
+    }
+    levels.push_back(level);
+  }
   if (levels.empty()) node.Fail("a hut needs at least one look");
   return levels;
 }
 
 void ReadSecurity(const DataNode& record, HutParameters& hut) {
-  hut.upgradePriceBase = record["upgrade"]["price"].Amounts();
-  hut.upgradePriceCoeff = record["upgrade"]["coeff"].Number();
-  hut.securityBase = record["security"]["base"].Number();
-  hut.securityCoeff = record["security"]["coeff"].Number();
+  hut.upgradePriceBase = record["upgrade"]["price"].Price();
+  hut.upgradePriceCoeff = record["upgrade"]["coeff"].Positive();
+  hut.securityBase = record["security"]["base"].Positive();
+  hut.securityCoeff = record["security"]["coeff"].NotNegative();
+}
+
+/// A + B + C is the rate at level 1, and with no term negative it rises from there.
+HutParameters::Quadratic ReadQuadratic(const DataNode& rate) {
+  const HutParameters::Quadratic terms{rate["A"].NotNegative(), rate["B"].NotNegative(),
+                                       rate["C"].NotNegative()};
+  if (!(terms.A + terms.B + terms.C > 0)) rate.Fail("the rate must be above 0");
+  return terms;
 }
 
 void ReadProduction(const DataNode& record, HutParameters& hut) {
   const DataNode upgrade = record["upgrade"];
-  hut.upgradeRatePriceBase = upgrade["rate"]["price"].Amounts();
-  hut.upgradeRatePriceCoeff = upgrade["rate"]["coeff"].Number();
-  hut.upgradeCapacityPriceBase = upgrade["capacity"]["price"].Amounts();
-  hut.upgradeCapacityPriceCoeff = upgrade["capacity"]["coeff"].Number();
+  hut.upgradeRatePriceBase = upgrade["rate"]["price"].Price();
+  hut.upgradeRatePriceCoeff = upgrade["rate"]["coeff"].Positive();
+  hut.upgradeCapacityPriceBase = upgrade["capacity"]["price"].Price();
+  hut.upgradeCapacityPriceCoeff = upgrade["capacity"]["coeff"].Positive();
 
   const DataNode capacity = record["producing"]["capacity"];
-  hut.capacityBase = capacity["base"].Number();
-  hut.capacityCoeff = capacity["coeff"].Number();
+  hut.capacityBase = capacity["base"].Positive();
+  hut.capacityCoeff = capacity["coeff"].Positive();
 
   const DataNode rate = record["producing"]["rate"];
   if (hut.hutType == HutType::yarl) {
-    hut.rateCoeff3 = {rate["A"].Number(), rate["B"].Number(), rate["C"].Number()};
+    hut.rateCoeff3 = ReadQuadratic(rate);
   } else {
-    hut.rateBase = rate["base"].Number();
-    hut.rateCoeff = rate["coeff"].Number();
+    hut.rateBase = rate["base"].Positive();
+    hut.rateCoeff = rate["coeff"].NotNegative();
   }
 }
 
 HutParameters ReadHut(const DataNode& record) {
   HutParameters hut;
-  hut.buildPriceDic = record["build"]["price"].Amounts();
   hut.hutType = record["type"].Key(ObjectKeys::GetTypeName);
+  hut.buildPriceDic = record["build"]["price"].Price();
   hut.newSkinLevels = ReadSkinLevels(record["newSkinLevels"]);
   if (hut.hutType == HutType::decorative) {
     constexpr auto kProblem = "there is no hut with such type";

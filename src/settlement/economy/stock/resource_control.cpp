@@ -1,5 +1,7 @@
 #include "settlement/economy/stock/resource_control.h"
 
+#include <algorithm>
+
 #include "settlement/balance/object_keys.h"
 #include "settlement/economy/huts/hut_models_dictionary.h"
 #include "settlement/economy/stock/resource_counters.h"
@@ -25,11 +27,12 @@ void ResourceControl::ChangeResourcesNumber(ResourceName resource, float amount)
 
 void ResourceControl::AddResources(ResourceName resource, float value) {
   if (!(value > 0)) return;
+  const auto sum = [value](float amount) { return std::min(amount + value, kMostAmount); };
   if (resource == ResourceName::population) {
-    Model().populationOfSettlement += value;
+    Model().populationOfSettlement = sum(PopulationOfSettlement());
     RecountPlace();
   }
-  ChangeResourcesNumber(resource, GetResourceNumber(resource) + value);
+  ChangeResourcesNumber(resource, sum(GetResourceNumber(resource)));
 }
 
 void ResourceControl::SpendResources(ResourceName resource, float value) {

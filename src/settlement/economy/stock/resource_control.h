@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,9 @@ class ResourceControl : public Component {
   /// A resource and its new amount.
   using ResourceNumberChanged = Event<ResourceName, float>;
 
+  /// The most that a stock holds, so that no sum of amounts overflows.
+  static constexpr float kMostAmount = std::numeric_limits<float>::max();
+
   static inline PerRun<ResourceNumberChanged> resourceNumberChanged;
   static inline PerRun<Event<float>> influenceFromRedsReceived;
 
@@ -32,7 +36,7 @@ class ResourceControl : public Component {
 
   static float GetResourceNumber(ResourceName resource);
   static void ChangeResourcesNumber(ResourceName resource, float amount);
-  /// Ignores a value that is not positive. Settlers also take up room.
+  /// Ignores a value that is not positive, and stops at `kMostAmount`. Settlers also take up room.
   static void AddResources(ResourceName resource, float value);
   /// Ignores a value that is not positive, and does not ask whether the stock covers it.
   static void SpendResources(ResourceName resource, float value);

@@ -1,6 +1,7 @@
 #include "settlement/neighbours/missions/mission_model.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/core.h>
 
@@ -31,9 +32,46 @@ int ReadInteger(const Json& mission, std::string_view name) {
   return ToInt(Field(mission, name).Number());
 }
 
+/// Never more than a stock holds, however full the stock is.
 float DrawAmount(ResourceName resource) {
   const float stock = ResourceControl::GetResourceNumber(resource);
-  return RoundHalfEven((stock + 100) * Random::Range(1.1f, 2.f));
+  const float drawn = RoundHalfEven((stock + 100) * Random::Range(1.1f, 2.f));
+  return std::min(drawn, ResourceControl::kMostAmount);
+}
+
+constexpr auto kNoSuchLine = "the hut has no such line of upgrades";
+
+bool HasLine(HutName hut, UpgradeType line) {
+  const bool defends = ObjectKeys::GetHutsResource(hut) == ResourceName::nothing;
+  const bool produces = line == UpgradeType::rate || line == UpgradeType::capacity;
+  return defends != produces;
+}
+
+/// A whole number of at least `least`, or the one that leaves it open.
+void CheckCount(const DataNode& count, int least) {
+  const float number = count.Number();
+  if (number != std::trunc(number) || (number < static_cast<float>(least) && number != kLeftOpen)) {
+    count.Fail(fmt::format("must be a whole number of {} or more, or {}", least, kLeftOpen));
+  }
+}
+
+void CheckLevel(const DataNode& entry) {
+  const HutName hut = entry["hutName"].Key(ObjectKeys::GetHutName);
+  const DataNode line = entry["upgradeType"];
+  if (!HasLine(hut, line.Key(ObjectKeys::GetUpgradeType))) {
+    line.Fail(kNoSuchLine);
+  }
+  CheckCount(entry["hutLevel"], 1);
+}
+
+void CheckResources(const DataNode& entry) {
+  // A negative amount is left open.
+  if (entry["resources"].Amounts().empty()) entry["resources"].Fail("asks for nothing");
+}
+
+void CheckAttacks(const DataNode& entry) {
+  CheckCount(entry["reflectedAttacks"], 0);
+  CheckCount(entry["needToReflectAttacks"], 1);
 }
 
 std::string AmountText(float amount) {
@@ -51,6 +89,13 @@ std::unique_ptr<MissionModel> MissionModel::FromJson(const Json& mission) {
   if (type == MissionType::level) return std::make_unique<LevelMissionModel>(mission);
   if (type == MissionType::resource) return std::make_unique<ResourceMissionModel>(mission);
   return std::make_unique<AttackMissionModel>(mission);
+}
+
+void MissionModel::CheckEntry(const DataNode& entry) {
+  const MissionType type = entry["type"].Key(ObjectKeys::GetMissionType);
+  if (type == MissionType::level) return CheckLevel(entry);
+  if (type == MissionType::resource) return CheckResources(entry);
+  CheckAttacks(entry);
 }
 
 float MissionModel::InfluenceBonus() {
@@ -117,10 +162,8 @@ void LevelMissionModel::ParseMission(const Json& mission) {
   hutName = Field(mission, "hutName").Key(ObjectKeys::GetHutName);
   upgradeType = Field(mission, "upgradeType").Key(ObjectKeys::GetUpgradeType);
   hutLevel = ReadInteger(mission, "hutLevel");
-  const bool defends = ObjectKeys::GetHutsResource(hutName) == ResourceName::nothing;
-  const bool produces = upgradeType == UpgradeType::rate || upgradeType == UpgradeType::capacity;
-  if (defends == produces) {
-    Field(mission, "upgradeType").Fail("the hut has no such line of upgrades");
+  if (!HasLine(hutName, upgradeType)) {
+    Field(mission, "upgradeType").Fail(kNoSuchLine);
   }
   if (hutLevel == kLeftOpen) hutLevel = CurrentLevel() + Random::Range(3, 6);
   Log::Info("create level mission model");
@@ -184,7 +227,8 @@ void ResourceMissionModel::SetComplete() {
 Json ResourceMissionModel::ToJson() const {
   Json goal = Json::object();
   for (const auto& [resource, amount] : resources) {
-    goal[ObjectKeys::GetResString(resource)] = amount;
+    constexpr float kMost = ResourceControl::kMostAmount;
+    goal[ObjectKeys::GetResString(resource)] = std::clamp(amount, -kMost, kMost);
   }
   Json mission = MissionModel::ToJson();
   mission["resources"] = std::move(goal);
@@ -193,8 +237,15 @@ Json ResourceMissionModel::ToJson() const {
 
 void ResourceMissionModel::ParseMission(const Json& mission) {
   MissionModel::ParseMission(mission);
+  // An amount that had overflowed used to be saved as null. It is drawn anew.
+  Json goal = Member(mission, "resources");
+  if (goal.is_object()) {
+    for (Json& amount : goal) {
+      if (amount.is_null()) amount = kLeftOpen;
+    }
+  }
   resources = {};
-  for (const auto& [resource, amount] : Field(mission, "resources").Amounts()) {
+  for (const auto& [resource, amount] : DataNode(goal, "mission", "resources").Amounts()) {
     resources.Add(resource, amount < 0 ? DrawAmount(resource) : amount);
   }
 }

@@ -9,9 +9,14 @@
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/storage/resources.h"
+#include "settlement/balance/data_node.h"
+#include "settlement/neighbours/missions/mission_model.h"
+#include "settlement/neighbours/settlement_model.h"
 
 namespace yarl::RedsMissionParser {
 namespace {
+
+constexpr auto kFile = "reds_missions.json";
 
 PerRun<std::optional<Json>> allMissions;
 
@@ -25,6 +30,25 @@ const Json& AllMissions() {
 }
 
 }  // namespace
+
+void CheckAllMissions() {
+  try {
+    std::ignore = AllMissions();
+  } catch (const std::runtime_error& failure) {
+    throw DataError(kFile, {}, failure.what());
+  }
+  constexpr int kMissions = RedsSettlementModel::MAX_TRUST / MissionModel::TRUST_BONUS;
+  const DataNode file(AllMissions(), kFile);
+  for (const SettlementName neighbour : redsSettlements) {
+    const DataNode missions = file[ObjectKeys::GetSettlString(neighbour)];
+    if (missions.IsMissing()) missions.Fail("the neighbour has no missions");
+    for (int number = 1; number <= kMissions; ++number) {
+      const DataNode entry = missions[std::to_string(number)];
+      if (entry.IsMissing()) entry.Fail("the mission is missing");
+      MissionModel::CheckEntry(entry);
+    }
+  }
+}
 
 Json GetMission(const std::string& settlementName, int missionNumber) {
   const Json& missions = Member(AllMissions(), settlementName);
