@@ -78,11 +78,13 @@ void ShowPlots(Guide& guide) {
   guide.Begin({});
   VisitEveryHut(guide, "plots", "build", "BuildPanel");
 
-  guide.Begin({.huts = {{"yarlHut", 1}, {"woodHut", 1}}, .stock = {{"wood", 0}, {"influence", 0}}});
+  guide.Begin({.huts = {{"yarlHut", 1}, {"woodHut", 1}, {"tower", 1}},
+               .stock = {{"wood", 0}, {"influence", 0}}});
   SpendVideo(guide, "woodHut/autoCollect");
   for (const auto& [opener, window, button, stop] :
        {std::tuple{"ironHut/build", "BuildPanel", "buy", "buy"},
         {"woodHut/info", "InfoPanel", "rate/buy", "upgrade"},
+        {"tower/info", "InfoPanel", "security/buy", "security"},
         {"yarlHut/info", "InfoPanel", "invite", "invite"}}) {
     game.Tap(opener);
     game.Tap(fmt::format("{}/{}", window, button));
