@@ -1,5 +1,8 @@
 #include "scenes/windows/parts.h"
 
+#include <algorithm>
+
+#include "scenes/settlement/layers.h"
 #include "screens/widgets/notice.h"
 #include "settlement/balance/object_keys.h"
 #include "settlement/economy/stock/resource_counters.h"
@@ -60,8 +63,8 @@ Text& Refusal(Object& over, const Transform& place) {
   Transform start = place;
   start.anchoredPosition.y += kRefusalDrop;
   Object& from = Box(over, "refusal", start);
-  // Drawn after whatever lies around it, whichever of them was built later.
-  from.Add<Canvas>().sortOrder = Canvas::Around(over)->sortOrder + 1;
+  // Over whatever lies around it, built later or not, and over the windows also from below them.
+  from.Add<Canvas>().sortOrder = std::max(Canvas::Around(over)->sortOrder, layers::kWindows) + 1;
 
   Image& plate = Panel(from, "plate", "ui/bubble", {});
   plate.colour = theme::kGold;  // Apart from the parchment of a window as well.
