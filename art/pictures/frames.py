@@ -11,7 +11,9 @@ from kit.picture import Picture
 BRASS = "#d9a850"
 AGED = "#e3c894"
 GRAIN = ((0.3, TIMBER, 2.4), (0.5, "#54301a", 1), (0.72, "#54301a", 1.5))
-BUTTONS = {"green": "#62ab3c", "gold": "#e5a52c", "red": "#c4452f", "wood": "#a9703f"}
+BUTTONS = {
+    "green": "#62ab3c", "gold": "#e5a52c", "red": "#c4452f", "wood": "#a9703f", "stone": "#8b857a",
+}
 
 
 def sliced(name, width, height, border, *parts):

@@ -1,6 +1,10 @@
+#include <fmt/core.h>
+
 #include "engine/core/json.h"
+#include "engine/scene/scenes.h"
 #include "play/play_test.h"
 #include "playtest/saved_game.h"
+#include "settlement/neighbours/raids/attack_manager.h"
 
 namespace yarl {
 namespace {
@@ -93,6 +97,41 @@ TEST_F(CampaignPlay, AResultStillUpIsPaidOnceThroughAPauseAndKeptIfTheGameIsKill
   game.WaitForGame();
   EXPECT_EQ(Stock("influence"), beforeSecond + prize);
   EXPECT_EQ(game.State()["raids"]["repelled"], 2);
+}
+
+TEST_F(CampaignPlay, TheFirstRaidsAreFightsThatModestDefencesWinAndNeglectedOnesLose) {
+  struct Raid {
+    int hall;
+    int defences;
+    bool won;
+  };
+  for (const auto [hall, defences, won] : {Raid{1, 1, true},
+                                           {1, 0, false},
+                                           {2, 1, false},
+                                           {2, 2, true},
+                                           {3, 1, false},
+                                           {3, 3, true}}) {
+    SCOPED_TRACE(fmt::format("hall {}, defences {}", hall, defences));
+    SavedGame saved = SavedGame::Settled(1, 500);
+    saved.huts["yarlHut"] = hall;
+    saved.huts["tower"] = saved.huts["stockade"] = defences;
+    if (defences == 0) {
+      for (const char* hut : {"tower", "stockade"}) {
+        saved.huts.erase(hut);
+        saved.flags[std::string(hut) + "BuildStatus"] = false;
+      }
+    }
+    game.Quit();
+    saved.Launch(game);
+    int exchanges = 0;
+    const Subscription counting =
+        AttackManager::attackReflected->Subscribe([&](int shots) { exchanges = shots; });
+    Scenes::FindFirst<AttackManager>()->StartFighting();
+    EXPECT_EQ(AwaitRaidResult(), won ? "SuccessPopup" : "FailPopup");
+    if (won) {
+      EXPECT_GE(exchanges, 3) << "decided before the raiders arrived";
+    }
+  }
 }
 
 TEST_F(CampaignPlay, ALostRaidCostsWhatItShowsAndRaidsGoOnAfterEveryWindowAndTheMap) {

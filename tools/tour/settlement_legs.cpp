@@ -45,10 +45,13 @@ void LookEast(Driver& game) {
   game.Wait(0.5f);
 }
 
-void ShowFight(Guide& guide, const std::string& outcome, const std::string& window) {
+/// A long fight also gets a look at its middle.
+void ShowFight(Guide& guide, const std::string& outcome, const std::string& window,
+               bool isLong = false) {
   LookEast(guide.game);
   Scenes::FindFirst<AttackManager>()->StartFighting();
   guide.Stop("raids-before-" + outcome, 3.6f);
+  if (isLong) guide.Stop("raids-during-" + outcome, 3);
   guide.AwaitButton(window + "/continue", 300);
   guide.Stop("raids-" + outcome);
   guide.game.Tap(window + "/continue");
@@ -75,13 +78,17 @@ void ShowPlots(Guide& guide) {
   guide.Begin({});
   VisitEveryHut(guide, "plots", "build", "BuildPanel");
 
-  guide.Begin({.huts = {{"yarlHut", 1}, {"woodHut", 1}}, .stock = {{"wood", 0}, {"influence", 0}}});
+  guide.Begin({.huts = {{"yarlHut", 1}, {"woodHut", 1}, {"tower", 1}},
+               .stock = {{"wood", 0}, {"influence", 0}}});
   SpendVideo(guide, "woodHut/autoCollect");
-  for (const auto& [opener, window, button] : {std::tuple{"ironHut/build", "BuildPanel", "buy"},
-                                               {"yarlHut/info", "InfoPanel", "invite"}}) {
+  for (const auto& [opener, window, button, stop] :
+       {std::tuple{"ironHut/build", "BuildPanel", "buy", "buy"},
+        {"woodHut/info", "InfoPanel", "rate/buy", "upgrade"},
+        {"tower/info", "InfoPanel", "security/buy", "security"},
+        {"yarlHut/info", "InfoPanel", "invite", "invite"}}) {
     game.Tap(opener);
     game.Tap(fmt::format("{}/{}", window, button));
-    guide.Stop(fmt::format("refusals-{}", button), 1);
+    guide.Stop(fmt::format("refusals-{}", stop), 1);
     guide.Close(window);
   }
   guide.Stop("settlement-collector");
@@ -117,6 +124,9 @@ void ShowGrowth(Guide& guide) {
 }
 
 void ShowRaids(Guide& guide) {
+  guide.Begin(SavedGame::Settled(1, 500));  // The hall and the defences at their first level.
+  ShowFight(guide, "first", "SuccessPopup", true);
+
   SavedGame saved = MidGame();
   saved.huts["tower"] = saved.huts["stockade"] = 20;
   guide.Begin(saved);

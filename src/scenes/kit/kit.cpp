@@ -5,11 +5,14 @@
 #include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
 #include "screens/localisation/ui_localize.h"
+#include "screens/widgets/unaffordable_look.h"
 
 namespace yarl::kit {
 namespace {
 
 constexpr float kGrooveHeight = 28;
+constexpr std::array kPlanks{"ui/button_green", "ui/button_gold", "ui/button_red", "ui/button_wood",
+                             "ui/button_stone"};
 
 }  // namespace
 
@@ -90,9 +93,16 @@ LayoutGroup& Column(Object& parent, std::string name, float spacing, const Trans
 }
 
 Object& Plank(Object& parent, std::string name, Paint paint, const Transform& place) {
-  constexpr std::array kPictures{"ui/button_green", "ui/button_gold", "ui/button_red",
-                                 "ui/button_wood"};
-  return Panel(parent, std::move(name), kPictures.at(static_cast<int>(paint)), place).object();
+  return Panel(parent, std::move(name), kPlanks.at(static_cast<int>(paint)), place).object();
+}
+
+void LockWhenUnaffordable(Object& plank) {
+  auto& look = plank.Add<UnaffordableLook>();
+  look.plank = plank.Get<Image>();
+  look.affordable = look.plank->sprite;
+  look.unaffordable = Pictures::Get(kPlanks.at(static_cast<int>(Paint::stone)));
+  look.lock = Picture(plank, "icons/lock", At(kTopRight, {-6, -6}, {38, 38})).object();
+  look.lock->SetActive(false);
 }
 
 Transform OnPlank() { return Inside({14, 0, 14, 8}); }

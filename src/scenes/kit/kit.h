@@ -44,9 +44,12 @@ Text& Caption(Object& parent, const std::string& key, const theme::Type& type,
 LayoutGroup& Row(Object& parent, std::string name, float spacing, const Transform& place);
 LayoutGroup& Column(Object& parent, std::string name, float spacing, const Transform& place);
 
-enum class Paint { green, gold, red, wood };
+/// Stone is for what cannot be had yet.
+enum class Paint { green, gold, red, wood, stone };
 /// A button's plank, with nothing on it.
 Object& Plank(Object& parent, std::string name, Paint paint, const Transform& place);
+/// Lets a plank turn to stone, with a lock on its corner, while the stock cannot pay its price.
+void LockWhenUnaffordable(Object& plank);
 /// Where a plank's label goes: its lower edge is shadow.
 Transform OnPlank();
 CustomButton& TextButton(Object& parent, std::string name, const std::string& key, Paint paint,

@@ -17,11 +17,14 @@ using Align = TextStyle::Align;
 constexpr float kHutWindowWidth = 680;
 constexpr float kCardWidth = 600;
 constexpr float kCardHeight = 158;
+/// Within a card's rim.
+constexpr float kCardMargin = 8;
 
 /// The two buttons share one place, since only one shows at a time.
 void AddButtons(HutPurchaseView& view, Object& parent, const std::string& key,
                 const Transform& place) {
   view.buyButton = TextButton(parent, "buy", key, Paint::green, place);
+  LockWhenUnaffordable(view.buyButton->object());
   Object& reward = Plank(parent, "reward", Paint::gold, place);
   kit::Picture(reward, "icons/video", At(kLeft, {34, 4}, {40, 40}));
   Caption(reward, "free", theme::kButtonLabel, Inside({56, 0, 12, 8}));
@@ -44,12 +47,13 @@ Object& MakeBuildWindow(Object& canvas) {
   auto& block = window.body.Add<HutBuildPurchaseControl>();
   view.paramName = "build";
   view.nameText = window.title;
-  view.errorMessage = Refusal(window.frame);
+  // Over the description, which leaves the price in view.
+  const Transform description = Hanging(258, {460, 68});
+  view.errorMessage = Refusal(window.body, description);
 
   Object& site = kit::Picture(window.body, "glades/build", Hanging(2, {460, 250})).object();
   view.hutPicture = kit::Picture(site, "world/plot", Inside({60, 14, 60, 12}));
-  view.descriptionText =
-      Label(window.body, "description", theme::kBody.Sized(24), Hanging(258, {460, 68}));
+  view.descriptionText = Label(window.body, "description", theme::kBody.Sized(24), description);
   AddPrice(block, window.body, Hanging(332, {460, 56}), {38, 26});
   AddButtons(view, window.body, "build", Footer(260));
 
@@ -86,32 +90,38 @@ HutUpgradePurchaseControl& AddTerms(HutUpgradePurchaseView& view, const Transfor
   view.currParameterText = line("current", theme::kNumber.In(theme::kParchment), 38, -20);
   view.nextParameterText = line("next", theme::kNumber.Sized(20).In(theme::kParchment), 2, -54);
   view.nextParameterText->style.markup = true;
-  AddButtons(view, terms, "buyUpgrade", At(kTopRight, {-85, -38}, {170, theme::kButtonHeight}));
+  constexpr Vec2 kButton{170, theme::kButtonHeight};
+  constexpr float kFromTop = 38;
+  AddButtons(view, terms, "buyUpgrade", At(kTopRight, {-kButton.x / 2, -kFromTop}, kButton));
+  // Beside the button, from the card's left edge, over what the upgrade brings.
+  const float cardLeft = kCardMargin - (place.anchorMin.x * kCardWidth + place.anchoredPosition.x -
+                                        place.sizeDelta.x / 2);
+  const float besideRight = place.sizeDelta.x - kButton.x - kCardMargin;
+  view.errorMessage = Refusal(
+      terms, At(kTopLeft, {(cardLeft + besideRight) / 2, -kFromTop}, {besideRight - cardLeft, 76}));
 
   auto& block = view.object().Add<HutUpgradePurchaseControl>();
   AddPrice(block, terms, At(kBottom, {0, 25}, {place.sizeDelta.x, 48}), {30, 21});
   return block;
 }
 
-HutUpgradePurchaseView& AddCard(Object& parent, const std::string& name, float height,
-                                Object& frame) {
+HutUpgradePurchaseView& AddCard(Object& parent, const std::string& name, float height) {
   Object& card = DarkCard(parent, name, Sized({kCardWidth, height}));
   auto& view = card.Add<HutUpgradePurchaseView>();
   view.paramName = name;
   view.canvasGroup = card.Add<CanvasGroup>();
-  view.errorMessage = Refusal(frame);
   return view;
 }
 
-HutUpgradePurchaseControl& AddUpgrade(Object& parent, const std::string& name, Object& frame) {
-  auto& view = AddCard(parent, name, kCardHeight, frame);
+HutUpgradePurchaseControl& AddUpgrade(Object& parent, const std::string& name) {
+  auto& view = AddCard(parent, name, kCardHeight);
   AddPreview(view, "glades/small", At(kLeft, {80, 0}, {140, 138}));
   return AddTerms(view, At(kRight, {-226, 0}, {428, 134}));
 }
 
 /// A defence has one line of upgrades, which gets the whole window.
-HutUpgradePurchaseControl& AddSoleUpgrade(Object& parent, Object& frame) {
-  auto& view = AddCard(parent, "security", 420, frame);
+HutUpgradePurchaseControl& AddSoleUpgrade(Object& parent) {
+  auto& view = AddCard(parent, "security", 420);
   AddPreview(view, "glades/wide", Hanging(12, {576, 252}));
   return AddTerms(view, At(kBottom, {0, 79}, {560, 134}));
 }
@@ -145,11 +155,15 @@ void AddStore(InfoPopupView& view, Object& parent) {
   view.settlersCaption = settlers.object();
 }
 
-InviteSettlersButton& AddInvitation(Object& parent, Object& frame) {
-  Object& plank = Plank(parent, "invite", Paint::green, Sized({kCardWidth, 68}));
+InviteSettlersButton& AddInvitation(Object& parent) {
+  constexpr float kHeight = 68;
+  Object& plank = Plank(parent, "invite", Paint::green, Sized({kCardWidth, kHeight}));
   auto& button = plank.Add<InviteSettlersButton>();
+  LockWhenUnaffordable(plank);
   button.buttonText = WithIcons(Label(plank, "offer", theme::kFloating.Sized(26), OnPlank()));
-  button.errorMessage = Refusal(frame);
+  // A band just above it, so that a second press still reaches the button.
+  constexpr Vec2 kBand{kCardWidth - 2 * kCardMargin, 60};
+  button.errorMessage = Refusal(plank, At(kTop, {0, kBand.y / 2 + 6}, kBand));
   return button;
 }
 
@@ -162,11 +176,11 @@ Object& MakeHutWindow(Object& canvas) {
   Object& column = Column(window.body, "blocks", 5, Inside()).object();
   auto& blocks = window.control.upgradePurchasesControl;
   AddStore(window.view, column);
-  blocks[0] = AddUpgrade(column, "rate", window.frame);
+  blocks[0] = AddUpgrade(column, "rate");
   window.view.separator = kit::Picture(column, "ui/separator").object();
-  blocks[1] = AddUpgrade(column, "capacity", window.frame);
-  blocks[2] = AddSoleUpgrade(column, window.frame);
-  window.view.inviteSettlersButton = AddInvitation(column, window.frame);
+  blocks[1] = AddUpgrade(column, "capacity");
+  blocks[2] = AddSoleUpgrade(column);
+  window.view.inviteSettlersButton = AddInvitation(column);
   window.AllowDismissal();
   return window.root;
 }
@@ -175,8 +189,8 @@ Object& MakeUpgradeWindow(Object& canvas) {
   const Window<UpgradePopupControl, UpgradePopupView, UpgradePopupModel> window(
       canvas, "UpgradePopup", "upgrade", {kHutWindowWidth, 430});
   Object& column = Column(window.body, "blocks", 10, Inside()).object();
-  window.control.upgradePurchasesControl = {AddUpgrade(column, "rate", window.frame),
-                                            AddUpgrade(column, "capacity", window.frame)};
+  window.control.upgradePurchasesControl = {AddUpgrade(column, "rate"),
+                                            AddUpgrade(column, "capacity")};
   window.view.fade = window.backdrop;
   window.view.closeButtons = {CloseCross(window.frame, "close")};
   return window.root;

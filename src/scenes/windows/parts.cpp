@@ -1,10 +1,17 @@
 #include "scenes/windows/parts.h"
 
+#include <algorithm>
+
+#include "scenes/settlement/layers.h"
+#include "screens/widgets/notice.h"
 #include "settlement/balance/object_keys.h"
 #include "settlement/economy/stock/resource_counters.h"
 
 namespace yarl::kit {
 namespace {
+
+/// How far a refusal sinks as it comes.
+constexpr float kRefusalDrop = 50;
 
 ResourceCounterControl& AddCounter(Object& parent, ResourceName resource, const CounterLook& look) {
   const std::string key = ObjectKeys::GetResString(resource);
@@ -52,10 +59,26 @@ Text& WithIcons(Text& text) {
   return text;
 }
 
-Text& Refusal(Object& frame) {
-  Object& start = Box(frame, "refusal", At(kBottom, {0, 26}));
-  return Caption(start, "notEnough", theme::kTitle.In(theme::kAlarm.WithAlpha(0)),
-                 Sized({520, 44}));
+Text& Refusal(Object& over, const Transform& place) {
+  Transform start = place;
+  start.anchoredPosition.y += kRefusalDrop;
+  Object& from = Box(over, "refusal", start);
+  // Over whatever lies around it, built later or not, and over the windows also from below them.
+  from.Add<Canvas>().sortOrder = std::max(Canvas::Around(over)->sortOrder, layers::kWindows) + 1;
+
+  Image& plate = Panel(from, "plate", "ui/bubble", {});
+  plate.colour = theme::kGold;  // Apart from the parchment of a window as well.
+  plate.catchesTouches = true;  // It hides what lies under it while it shows.
+  plate.object().Add<ContentFitter>().minSize = place.sizeDelta;
+  plate.object().Add<LayoutGroup>().padding = {28, 10, 28, 14};
+  auto& group = plate.object().Add<CanvasGroup>();
+  group.alpha = 0;
+  plate.object().Add<NoticePlate>().group = group;
+  plate.object().SetActive(false);
+
+  Text& words = Caption(plate.object(), "notEnough", theme::kHeading.Sized(30), {});
+  words.object().Add<ContentFitter>();
+  return words;
 }
 
 std::vector<Ref<ResourceCounterControl>> AddCounters(LayoutGroup& group, const CounterLook& look) {

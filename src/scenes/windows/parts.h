@@ -47,8 +47,10 @@ Object& DarkCard(Object& parent, std::string name, const Transform& place);
 void AddRays(Object& parent, float diameter);
 /// Lets the text show each resource's key as its icon.
 Text& WithIcons(Text& text);
-/// The word that a press was refused, transparent until it sinks from under the frame.
-Text& Refusal(Object& frame);
+/// The word that a press was refused, on a golden plate that sinks into `place` and fades again,
+/// over everything else on its screen. The plate grows beyond `place` for longer words. Over a
+/// whole screen, let it rest in the upper middle, clear of the stock bar.
+Text& Refusal(Object& over, const Transform& place);
 
 struct CounterLook {
   float iconSize;

@@ -22,9 +22,18 @@ void FloatAway(Object& notice, Vec2 end, const std::function<void(float)>& setAl
 }
 
 void ShowRefusal(Text& notice) {
-  Tween::CancelAll(notice.object());  // An impatient second press starts it afresh.
-  FloatAway(notice.object(), kRefusalEnd,
-            [text = Ref(notice)](float alpha) { text->colour.a = alpha; });
+  Object* parent = notice.object().parent();
+  const NoticePlate* plate = parent ? parent->TryGet<NoticePlate>() : nullptr;
+  Object& shown = plate ? *parent : notice.object();
+  Tween::CancelAll(shown);  // An impatient second press starts it afresh.
+  if (plate) {
+    shown.SetActive(true);
+    FloatAway(shown, kRefusalEnd, [group = plate->group](float alpha) { group->alpha = alpha; });
+    // Away, it must not hide anything from a touch.
+    Tween::Delay(shown, 2 * kFadeSeconds, [&shown] { shown.SetActive(false); });
+  } else {
+    FloatAway(shown, kRefusalEnd, [text = Ref(notice)](float alpha) { text->colour.a = alpha; });
+  }
   XUSound::Play("error");
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "screens/widgets/notice.h"
+#include "screens/widgets/unaffordable_look.h"
 #include "settlement/balance/numbers_converter.h"
 #include "settlement/balance/words.h"
 #include "settlement/economy/stock/resource_control.h"
@@ -11,6 +12,11 @@ namespace yarl {
 void InviteSettlersButton::OnEnable() {
   CustomButton::OnEnable();
   WhileEnabled(onClick.Subscribe([this] { TryToInvite(); }));
+  WhileEnabled(ResourceControl::resourceNumberChanged->Subscribe(
+      [this](ResourceName resource, float /*amount*/) {
+        if (resource == ResourceName::influence) ShowAffordability();
+      }));
+  ShowAffordability();
 }
 
 void InviteSettlersButton::SetButton(float populationNumber, float influenceNumber,
@@ -26,6 +32,13 @@ void InviteSettlersButton::SetButton(float populationNumber, float influenceNumb
                                        ConvertNumberToString(populationNumber, true));
   buttonText->text =
       ReplaceAll(label, "influenceNumber", ConvertNumberToString(influenceNumber, true));
+  ShowAffordability();
+}
+
+void InviteSettlersButton::ShowAffordability() const {
+  if (const auto* look = object().TryGet<UnaffordableLook>()) {
+    look->Show(ResourceControl::IsEnoughResources(ResourceName::influence, influenceNumber_));
+  }
 }
 
 void InviteSettlersButton::TryToInvite() {

@@ -24,6 +24,7 @@ class InviteSettlersButton : public CustomButton {
  private:
   void OnEnable() override;
   void TryToInvite();
+  void ShowAffordability() const;
   void SendErrorMessage(std::string text) const;
 
   float populationNumber_ = 0;

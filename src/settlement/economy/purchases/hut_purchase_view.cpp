@@ -8,6 +8,7 @@
 #include "plugins/remoteconfig/config_values.h"
 #include "screens/tutorial/tutorial_panel.h"
 #include "screens/widgets/notice.h"
+#include "screens/widgets/unaffordable_look.h"
 #include "settlement/balance/numbers_converter.h"
 #include "settlement/balance/object_keys.h"
 #include "settlement/balance/words.h"
@@ -50,6 +51,7 @@ void HutPurchaseView::SetDefaultPurchase(bool value) {
                            ZREvents::Ad::RewardedVideo::IsReady();
   buyButton->object().SetActive(!offersVideo);
   rewardButton->object().SetActive(offersVideo);
+  if (const auto* look = buyButton->object().TryGet<UnaffordableLook>()) look->Show(value);
 }
 
 void HutPurchaseView::SendErrorMessage() const { ShowRefusal(*errorMessage); }
