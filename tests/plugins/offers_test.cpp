@@ -234,10 +234,13 @@ TEST_F(OffersTest, ACaptionOfAnySizeStaysOnOneLineOfItsElement) {
     EXPECT_LE(layout.bounds.size.y, 40);
     EXPECT_EQ(layout.plainText.find('\n'), std::string::npos);
     EXPECT_LT(layout.plainText.size(), 1000U);
+    EXPECT_EQ(layout.plainText.find("\uFFFD"), std::string::npos);
   };
   std::string tall;
+  std::string wideLetters;
   for (int line = 0; line < 40; ++line) tall += "Buy\n";
-  for (const std::string& caption : {std::string(5000, 'W'), tall}) {
+  for (int letter = 0; letter < 2000; ++letter) wideLetters += "語";
+  for (const std::string& caption : {std::string(5000, 'W'), tall, wideLetters}) {
     config["Interstitial"]["a"]["button_text"]["EN"] = caption;
     config["texts"]["hello"]["EN"] = caption;
     Start();

@@ -89,12 +89,14 @@ std::string Bytes(std::size_t number, int count) {
 
 std::string Zip(const StringMap& files) {
   std::vector<Entry> entries;
+  entries.reserve(files.size());
   for (const auto& [name, text] : files) entries.push_back({name, text, 0, Crc(text), text.size()});
   return Archive(entries);
 }
 
 std::string ZeroZip(const std::map<std::string, std::size_t>& files) {
   std::vector<Entry> entries;
+  entries.reserve(files.size());
   for (const auto& [name, size] : files) {
     entries.push_back({name, DeflatedZeros(size), 8, CrcOfZeros(size), size});
   }

@@ -42,7 +42,13 @@ Vec2 Text::PreferredSize() const {
 void ShowOutsideText(Text& element, std::string_view text) {
   // More than the widest element holds, at the smallest size.
   constexpr std::size_t kMostBytes = 512;
-  std::u32string shown = ToCodePoints(text.substr(0, kMostBytes));
+  std::string_view kept = text.substr(0, kMostBytes);
+  // Not through the middle of a letter.
+  while (!kept.empty() && kept.size() < text.size() &&
+         (static_cast<unsigned char>(text[kept.size()]) & 0xC0U) == 0x80U) {
+    kept.remove_suffix(1);
+  }
+  std::u32string shown = ToCodePoints(kept);
   std::ranges::replace_if(
       shown, [](char32_t letter) { return letter < U' '; }, U' ');
   element.style.markup = false;
