@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/json.h"
 #include "engine/system/screen.h"
+#include "engine/ui/text_layout.h"
 #include "platform/desktop/local_services.h"
 #include "plugins/events/ad.h"
 #include "plugins/host/custom_resources_manager.h"
@@ -221,6 +222,36 @@ TEST_F(OffersTest, CaptionsAndCrossesFollowTheConfiguration) {
       parser.interstitialWindow = &windowA;
     });
     EXPECT_EQ(cross.object().IsActive(), corner == CrossPosition::BottomRight);
+  }
+}
+
+TEST_F(OffersTest, ACaptionOfAnySizeStaysOnOneLineOfItsElement) {
+  const auto holds = [](const Component& caption) {
+    const TextLayout& layout = caption.object().Get<Text>().Layout();
+    EXPECT_TRUE(layout.cut);
+    EXPECT_FALSE(layout.overflows);
+    EXPECT_LE(layout.bounds.size.x, 200.5f);
+    EXPECT_LE(layout.bounds.size.y, 40);
+    EXPECT_EQ(layout.plainText.find('\n'), std::string::npos);
+    EXPECT_LT(layout.plainText.size(), 1000U);
+    EXPECT_EQ(layout.plainText.find("\uFFFD"), std::string::npos);
+  };
+  std::string tall;
+  std::string wideLetters;
+  for (int line = 0; line < 40; ++line) tall += "Buy\n";
+  for (int letter = 0; letter < 2000; ++letter) wideLetters += "語";
+  for (const std::string& caption : {std::string(5000, 'W'), tall, wideLetters}) {
+    config["Interstitial"]["a"]["button_text"]["EN"] = caption;
+    config["texts"]["hello"]["EN"] = caption;
+    Start();
+    holds(AddWith<OfferButtonText>([&](auto& text) {
+      text.object().transform.sizeDelta = {200, 40};
+      text.interstitialData = &a;
+    }));
+    holds(AddWith<OvtButtonText>([](auto& text) {
+      text.object().transform.sizeDelta = {200, 40};
+      text.id = "hello";
+    }));
   }
 }
 

@@ -121,6 +121,47 @@ TEST_F(PackageTest, AnUnsoundPackageIsRefusedAndTheGameGoesOn) {
   }
 }
 
+TEST_F(PackageTest, APackageIsRefusedBeforeItCostsMoreThanItMay) {
+  using Limits = Resources::OverlayLimits;
+
+  const auto many = [] {
+    StringMap files;
+    for (std::uint64_t file = 0; file <= Limits::kEntries; ++file)
+      files.emplace_back(fmt::format("{}", file), "");
+    return Zip(files);
+  };
+  const std::tuple<std::string, std::string> cases[] = {
+      {ZeroZip({{"zeros", Limits::kBytes + 1}}), "inflates to more than 256 MiB"},
+      // The limit holds for all the files together.
+      {ZeroZip({{"Words/greeting.txt", 3}, {"zeros", Limits::kBytes - 2}}),
+       "inflates to more than 256 MiB"},
+      {ZeroZip({{"a", Limits::kBytes / 2}, {"b", Limits::kBytes / 2}, {"c", 1}}),
+       "inflates to more than 256 MiB"},
+      {many(), "more than 4096 entries"},
+      {Zip({{std::string(Limits::kNameBytes + 1, 'n'), "x"}}), "names a path longer"},
+      {Zip({{ReplaceAll(std::string(Limits::kNameDepth + 1, 'd'), "d", "d/") + "x", "x"}}),
+       "deeper than 16 folders"},
+  };
+  for (const auto& [package, reason] : cases) {
+    Ship(package, 1, 0);
+    EXPECT_EQ(GreetingAfterLoading(), "packaged");
+    EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr(reason)));
+    EXPECT_THAT(Cached(), IsEmpty());
+  }
+
+  // Up to the limit, it is taken.
+  Ship(ZeroZip({{"Words/greeting.txt", 3}, {"zeros", Limits::kBytes - 3}}), 1, 0);
+  EXPECT_EQ(GreetingAfterLoading(), std::string(3, '\0'));
+  EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr("AssetBundle is empty!")));
+
+  // An archive too large for files within the limits is not kept while it arrives.
+  Ship("", 2, 0);
+  resize_file(data.path() / "AssetBundles/Linux/package", std::uint64_t{300} << 20U);
+  EXPECT_EQ(GreetingAfterLoading(), "packaged");
+  EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr("larger than 260 MiB")));
+  EXPECT_THAT(Cached(), IsEmpty());
+}
+
 TEST_F(PackageTest, AFaultyDescriptorLeavesTheDefaults) {
   Ship(Zip({{"Words/greeting.txt", "new"}}), 0, 0);
   data.Write("AssetBundles/Linux/info.json", R"({"size": 1048576, "checksum": -1})");

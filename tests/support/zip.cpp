@@ -1,8 +1,81 @@
 #include "support/zip.h"
 
+#include <stdexcept>
+
 #include <zlib.h>
 
 namespace yarl {
+namespace {
+
+struct Entry {
+  std::string name;
+  std::string data;
+  /// 0 stored, 8 deflated.
+  std::size_t method = 0;
+  std::size_t crc = 0;
+  std::size_t size = 0;
+};
+
+std::string Archive(const std::vector<Entry>& files) {
+  std::string entries;
+  std::string directory;
+  for (const Entry& file : files) {
+    const std::string facts = Bytes(20, 2) + Bytes(0, 2) + Bytes(file.method, 2) + Bytes(0, 4) +
+                              Bytes(file.crc, 4) + Bytes(file.data.size(), 4) +
+                              Bytes(file.size, 4) + Bytes(file.name.size(), 4);
+    directory +=
+        "PK\1\2" + Bytes(20, 2) + facts + Bytes(0, 10) + Bytes(entries.size(), 4) + file.name;
+    entries += "PK\3\4" + facts + file.name + file.data;
+  }
+  return entries + directory + "PK\5\6" + Bytes(0, 4) + Bytes(files.size(), 2) +
+         Bytes(files.size(), 2) + Bytes(directory.size(), 4) + Bytes(entries.size(), 4) +
+         Bytes(0, 2);
+}
+
+/// Deflates so many zeros, the last of them with `flush`.
+std::string Deflate(z_stream& stream, std::size_t zeros, int flush) {
+  std::string input(zeros, '\0');
+  std::string output(deflateBound(&stream, zeros) + 64, '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(input.data());
+  stream.avail_in = static_cast<uInt>(input.size());
+  stream.next_out = reinterpret_cast<Bytef*>(output.data());
+  stream.avail_out = static_cast<uInt>(output.size());
+  if (deflate(&stream, flush) == Z_STREAM_ERROR || stream.avail_in != 0) {
+    throw std::runtime_error("cannot deflate");
+  }
+  output.resize(output.size() - stream.avail_out);
+  return output;
+}
+
+/// A flush that forgets all before it makes each whole chunk deflate alike, so that one deflated
+/// chunk stands for all of them.
+std::string DeflatedZeros(std::size_t count) {
+  constexpr std::size_t kChunk = 1 << 20U;
+  z_stream stream{};
+  deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+  std::string deflated;
+  if (count >= kChunk) {
+    const std::string chunk = Deflate(stream, kChunk, Z_FULL_FLUSH);
+    deflated.reserve(chunk.size() * (count / kChunk) + 64);
+    for (std::size_t done = 0; done + kChunk <= count; done += kChunk) deflated += chunk;
+  }
+  deflated += Deflate(stream, count % kChunk, Z_FINISH);
+  deflateEnd(&stream);
+  return deflated;
+}
+
+std::size_t CrcOfZeros(std::size_t count) {
+  constexpr std::size_t kChunk = 1 << 20U;
+  const std::string chunk(kChunk, '\0');
+  const uLong chunkCrc = crc32_z(0, reinterpret_cast<const Bytef*>(chunk.data()), kChunk);
+  uLong crc = crc32_z(0, reinterpret_cast<const Bytef*>(chunk.data()), count % kChunk);
+  for (std::size_t done = count % kChunk; done < count; done += kChunk) {
+    crc = crc32_combine(crc, chunkCrc, kChunk);
+  }
+  return crc;
+}
+
+}  // namespace
 
 std::size_t Crc(const std::string& bytes) {
   return crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
@@ -15,17 +88,19 @@ std::string Bytes(std::size_t number, int count) {
 }
 
 std::string Zip(const StringMap& files) {
-  std::string entries;
-  std::string directory;
-  for (const auto& [name, text] : files) {
-    const std::string facts = Bytes(20, 2) + Bytes(0, 8) + Bytes(Crc(text), 4) +
-                              Bytes(text.size(), 4) + Bytes(text.size(), 4) + Bytes(name.size(), 4);
-    directory += "PK\1\2" + Bytes(20, 2) + facts + Bytes(0, 10) + Bytes(entries.size(), 4) + name;
-    entries += "PK\3\4" + facts + name + text;
+  std::vector<Entry> entries;
+  entries.reserve(files.size());
+  for (const auto& [name, text] : files) entries.push_back({name, text, 0, Crc(text), text.size()});
+  return Archive(entries);
+}
+
+std::string ZeroZip(const std::map<std::string, std::size_t>& files) {
+  std::vector<Entry> entries;
+  entries.reserve(files.size());
+  for (const auto& [name, size] : files) {
+    entries.push_back({name, DeflatedZeros(size), 8, CrcOfZeros(size), size});
   }
-  return entries + directory + "PK\5\6" + Bytes(0, 4) + Bytes(files.size(), 2) +
-         Bytes(files.size(), 2) + Bytes(directory.size(), 4) + Bytes(entries.size(), 4) +
-         Bytes(0, 2);
+  return Archive(entries);
 }
 
 }  // namespace yarl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "engine/core/strings.h"
@@ -8,6 +9,9 @@ namespace yarl {
 
 /// An archive without compression, which takes names that an archiver would refuse.
 std::string Zip(const StringMap& files);
+/// Deflated files of so many zeros each, which take a thousandth of that room. Files of 4 GiB or
+/// more do not fit.
+std::string ZeroZip(const std::map<std::string, std::size_t>& files);
 std::size_t Crc(const std::string& bytes);
 /// A number as an archive stores it, with the lowest byte first.
 std::string Bytes(std::size_t number, int count);

@@ -14,6 +14,9 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kSceneList = "scenes.txt";
 constexpr std::chrono::minutes kTimeLimit{30};
+/// The most that an archive could need for files within the limits, stored uncompressed.
+constexpr std::uint64_t kMostArchive =
+    Resources::OverlayLimits::kBytes + Resources::OverlayLimits::kEntries * 1024;
 
 fs::path CacheFolder() { return Application::Current().settings().profile / "packages"; }
 
@@ -42,15 +45,24 @@ bool ContentPackage::IsCached() const { return fs::exists(CacheFile()); }
 Routine ContentPackage::Load() {
   if (TryCachedCopy()) co_return;
 
-  // The request may outlive this routine by a frame, so the two share the bytes.
-  const auto bytes = std::make_shared<std::string>();
-  const auto collect = [bytes](std::string_view chunk) { bytes->append(chunk); };
+  // The request may outlive this routine by a frame, so the two share the bytes. Once they are too
+  // many, none are kept and the request is let go.
+  const auto bytes = std::make_shared<std::optional<std::string>>("");
+  const auto collect = [bytes](std::string_view chunk) {
+    if (*bytes && (*bytes)->size() + chunk.size() > kMostArchive) bytes->reset();
+    if (*bytes) (*bytes)->append(chunk);
+  };
   transfer_ = Http::Retrieve({.url = location_, .timeLimit = kTimeLimit, .onChunk = collect});
-  co_await Http::Done(*transfer_);
+  co_await Until([this, bytes] { return transfer_->reply || !*bytes; });
+  if (!*bytes) {
+    transfer_.reset();
+    throw std::runtime_error(fmt::format("Package {} is refused: it is larger than {} MiB",
+                                         location_, kMostArchive >> 20U));
+  }
   if (!transfer_->reply->error.empty()) throw std::runtime_error(transfer_->reply->error);
 
   fs::create_directories(CacheFolder());
-  WriteFileAtomically(CacheFile(), *bytes);
+  WriteFileAtomically(CacheFile(), **bytes);
   Open();
 }
 

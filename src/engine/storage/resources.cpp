@@ -10,6 +10,7 @@
 #include "engine/application.h"
 #include "engine/core/per_run.h"
 #include "engine/core/strings.h"
+#include "engine/storage/zip_index.h"
 
 namespace yarl::Resources {
 namespace {
@@ -24,6 +25,11 @@ struct Library {
   Library& operator=(const Library&) = delete;
   ~Library() { PHYSFS_deinit(); }
 };
+
+std::runtime_error TooLarge() {
+  return std::runtime_error(
+      fmt::format("it inflates to more than {} MiB", OverlayLimits::kBytes >> 20U));
+}
 
 std::size_t ReadSome(PHYSFS_File& file, std::span<char> buffer) {
   return std::max<PHYSFS_sint64>(PHYSFS_readBytes(&file, buffer.data(), buffer.size()), 0);
@@ -78,8 +84,10 @@ class SearchPath {
   }
   void Unmount(const std::filesystem::path& archive) { PHYSFS_unmount(archive.c_str()); }
 
-  /// Throws unless all that a folder lists is a plain folder or a readable file within it.
+  /// Throws unless all that a folder lists is a plain folder or a readable file within it, and the
+  /// files come to no more than the limit in all.
   void Verify(const std::string& top) const {
+    std::uint64_t allowance = OverlayLimits::kBytes;
     for (std::vector<std::string> folders{top}; !folders.empty();) {
       const std::string folder = std::move(folders.back());
       folders.pop_back();
@@ -88,7 +96,7 @@ class SearchPath {
         const PHYSFS_FileType type = name.empty() ? PHYSFS_FILETYPE_OTHER : TypeOf(path);
         if (type == PHYSFS_FILETYPE_DIRECTORY) {
           folders.push_back(path);
-        } else if (type != PHYSFS_FILETYPE_REGULAR || !Read(path)) {
+        } else if (type != PHYSFS_FILETYPE_REGULAR || !ReadThrough(path, allowance)) {
           throw std::runtime_error(fmt::format("its entry \"{}\" is damaged or leads outside it",
                                                path.substr(top.size() + 1)));
         }
@@ -97,6 +105,24 @@ class SearchPath {
   }
 
  private:
+  /// Whether a file is whole. It may not inflate to more than it claims nor than is allowed, and
+  /// what it takes comes off the allowance. Nothing of it is kept.
+  bool ReadThrough(const std::string& path, std::uint64_t& allowance) const {
+    const auto file = Open(path);
+    if (!file) return false;
+    const PHYSFS_sint64 claimed = PHYSFS_fileLength(file.get());
+    if (claimed < 0) return false;
+    if (static_cast<std::uint64_t>(claimed) > allowance) throw TooLarge();
+    std::array<char, 65536> buffer{};
+    PHYSFS_sint64 count = 0;
+    while (const std::size_t some = ReadSome(*file, buffer)) {
+      count += static_cast<PHYSFS_sint64>(some);
+      if (count > claimed) return false;
+    }
+    allowance -= static_cast<std::uint64_t>(count);
+    return count == claimed;
+  }
+
   /// The library refuses to look at "..", at absolute paths and at drive letters.
   static PHYSFS_FileType TypeOf(const std::string& path) {
     PHYSFS_Stat facts{};
@@ -106,6 +132,21 @@ class SearchPath {
   std::shared_ptr<Library> library_ = std::make_shared<Library>();
 };
 PerRun<SearchPath> searchPath;
+
+/// Refuses, before anything is inflated, an archive whose directory asks for more than it may.
+void CheckDirectory(const std::filesystem::path& archive) {
+  using Limits = OverlayLimits;
+  const ZipIndex index = ReadZipIndex(archive, Limits::kEntries);
+  if (index.entries > Limits::kEntries) {
+    throw std::runtime_error(fmt::format("it has more than {} entries", Limits::kEntries));
+  }
+  if (index.inflatedSize > Limits::kBytes) throw TooLarge();
+  if (index.longestName > Limits::kNameBytes || index.deepestName > Limits::kNameDepth) {
+    throw std::runtime_error(
+        fmt::format("it names a path longer than {} bytes or deeper than {} folders",
+                    Limits::kNameBytes, Limits::kNameDepth));
+  }
+}
 
 }  // namespace
 
@@ -152,6 +193,7 @@ std::string Locate(std::string_view path) {
 std::optional<std::string> Overlay(const std::filesystem::path& archive, std::string_view index) {
   // It is looked over apart from the game's files, where it can shadow none of them.
   const std::string quarantine = ".quarantine";
+  CheckDirectory(archive);
   searchPath->Mount(archive, quarantine);
   try {
     searchPath->Verify(quarantine);

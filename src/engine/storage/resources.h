@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -30,9 +31,20 @@ std::vector<std::string> TextNames(std::string_view folder);
 /// served rather than stored, an address with "://".
 std::string Locate(std::string_view path);
 
+/// What an archive may hold to be laid over the rest. They keep the cost of looking one over, and
+/// of refusing it, small however it was made.
+struct OverlayLimits {
+  /// Once inflated, in all its files together.
+  static constexpr std::uint64_t kBytes = std::uint64_t{256} << 20U;
+  static constexpr std::uint64_t kEntries = 4096;
+  static constexpr std::size_t kNameBytes = 255;
+  /// Folders within folders.
+  static constexpr std::size_t kNameDepth = 16;
+};
+
 /// Lays a zip archive over everything else for the rest of the run, and returns its file of the
-/// given name, if it has one. Throws, changing nothing, when the archive is damaged or names a path
-/// outside itself.
+/// given name, if it has one. Throws, changing nothing, when the archive is damaged, names a path
+/// outside itself or goes past a limit; it stops inflating as soon as it does.
 std::optional<std::string> Overlay(const std::filesystem::path& archive, std::string_view index);
 
 }  // namespace yarl::Resources

@@ -1,7 +1,10 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
+
 #include <glm/common.hpp>
 
+#include "engine/core/strings.h"
 #include "engine/ports/ports.h"
 #include "engine/ui/text_layout.h"
 
@@ -34,6 +37,24 @@ Vec2 Text::PreferredSize() const {
   fullSize.minSize = 0;
   const float width = style.overflow == TextStyle::Overflow::wrap ? object().Size().x : 0;
   return glm::ceil(Refreshed(unbounded_, text, fullSize, {width, 0}).bounds.size);
+}
+
+void ShowOutsideText(Text& element, std::string_view text) {
+  // More than the widest element holds, at the smallest size.
+  constexpr std::size_t kMostBytes = 512;
+  std::string_view kept = text.substr(0, kMostBytes);
+  // Not through the middle of a letter.
+  while (!kept.empty() && kept.size() < text.size() &&
+         (static_cast<unsigned char>(text[kept.size()]) & 0xC0U) == 0x80U) {
+    kept.remove_suffix(1);
+  }
+  std::u32string shown = ToCodePoints(kept);
+  std::ranges::replace_if(
+      shown, [](char32_t letter) { return letter < U' '; }, U' ');
+  element.style.markup = false;
+  element.style.iconFolder.clear();
+  element.style.overflow = TextStyle::Overflow::cut;
+  element.text = ToUtf8(shown);
 }
 
 const TextLayout& Text::Layout() const { return Refreshed(layout_, text, style, object().Size()); }

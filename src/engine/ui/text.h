@@ -70,6 +70,11 @@ class Text : public Graphic {
   mutable std::shared_ptr<const TextLayout> unbounded_;
 };
 
+/// Shows a text that the game did not write (a server's, the native side's, a player's) as plain
+/// letters on one line of the element, ending in an ellipsis where it is too long. Only as much of
+/// it is kept as any element could show, however long it came.
+void ShowOutsideText(Text& element, std::string_view text);
+
 /// Text that stands in the world without a canvas or a rectangle, centred on its object. Its size
 /// is in the object's own units. Under a canvas it is drawn in its turn; elsewhere, over all world
 /// canvases.

@@ -49,15 +49,15 @@ std::string CurrentButtonText(const InterstitialData& interstitialData,
 
 void OfferButtonText::OnCreate() {
   if (!interstitialData) return;
-  object().Get<Text>().text =
-      OfferButtonTextParser::CurrentButtonText(*interstitialData, ThisDevice().language);
+  ShowOutsideText(object().Get<Text>(), OfferButtonTextParser::CurrentButtonText(
+                                            *interstitialData, ThisDevice().language));
 }
 
 void OvtButtonText::OnEnable() {
   const auto captions = OfferButtonTextParser::ParseJsonToDictionary(
       Member(Fetch(), PROVIDER, CONFIG_NAME, TEXTS, id));
   const auto found = captions.find(LanguageCode(ThisDevice().language));
-  object().Get<Text>().text = found == captions.end() ? defaultText : found->second;
+  ShowOutsideText(object().Get<Text>(), found == captions.end() ? defaultText : found->second);
 }
 
 void CrossParser::OnEnable() {

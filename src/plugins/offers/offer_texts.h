@@ -10,7 +10,7 @@
 #include "plugins/offers/interstitial_data.h"
 
 // What the remote configuration says about the look of an offer. Captions come from a server, so
-// their text elements leave markup off.
+// they are shown as plain text on one line of their element.
 namespace yarl::Kitwork::InterstitialManager {
 
 namespace OfferButtonTextParser {
