@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include "engine/application.h"
+#include "engine/storage/files.h"
 #include "engine/storage/resources.h"
 #include "engine/system/http.h"
 
@@ -14,6 +15,8 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kSceneList = "scenes.txt";
 constexpr std::chrono::minutes kTimeLimit{30};
+/// A package is read whole for its checksum, and one for a phone is some hundred megabytes at most.
+constexpr std::size_t kSizeLimit = std::size_t{1} << 30;
 
 fs::path CacheFolder() { return Application::Current().settings().profile / "packages"; }
 
@@ -69,13 +72,17 @@ bool ContentPackage::TryCachedCopy() {
 
 void ContentPackage::Open() {
   try {
-    if (checksum_ != 0 && Crc32(ReadFile(CacheFile())) != checksum_) {
+    // Only a plain file reaches the archive reader: a pipe would hang it, a link mislead it.
+    const auto bytes = ReadOwnFile(CacheFile(), kSizeLimit);
+    if (!bytes) throw std::runtime_error("it is gone");
+    if (checksum_ != 0 && Crc32(*bytes) != checksum_) {
       throw std::runtime_error("it fails its checksum");
     }
     scenePaths_ = FilledLines(Resources::Overlay(CacheFile(), kSceneList).value_or(""));
     loaded_ = true;
   } catch (const std::runtime_error& failure) {
-    fs::remove(CacheFile());
+    std::error_code ignored;  // What cannot go is refused again next time.
+    fs::remove(CacheFile(), ignored);
     throw std::runtime_error(fmt::format("Package {} is refused: {}", location_, failure.what()));
   }
 }
