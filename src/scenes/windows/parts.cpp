@@ -52,10 +52,9 @@ Text& WithIcons(Text& text) {
   return text;
 }
 
-Text& Refusal(Object& frame) {
+Text& Refusal(Object& frame, const std::string& key) {
   Object& start = Box(frame, "refusal", At(kBottom, {0, 26}));
-  return Caption(start, "notEnough", theme::kTitle.In(theme::kAlarm.WithAlpha(0)),
-                 Sized({520, 44}));
+  return Caption(start, key, theme::kTitle.In(theme::kAlarm.WithAlpha(0)), Sized({520, 44}));
 }
 
 std::vector<Ref<ResourceCounterControl>> AddCounters(LayoutGroup& group, const CounterLook& look) {

@@ -48,7 +48,7 @@ void AddRays(Object& parent, float diameter);
 /// Lets the text show each resource's key as its icon.
 Text& WithIcons(Text& text);
 /// The word that a press was refused, transparent until it sinks from under the frame.
-Text& Refusal(Object& frame);
+Text& Refusal(Object& frame, const std::string& key = "notEnough");
 
 struct CounterLook {
   float iconSize;
