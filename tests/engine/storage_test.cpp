@@ -1,4 +1,7 @@
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cerrno>
@@ -7,6 +10,8 @@
 #include <limits>
 #include <random>
 
+#include <fmt/core.h>
+
 #include "engine/storage/resources.h"
 #include "engine/storage/stores.h"
 #include "support/app_test.h"
@@ -14,21 +19,40 @@
 namespace {
 
 bool renamesFail = false;
+bool writesFail = false;
+bool syncsFail = false;
 int renames = 0;
 
 }  // namespace
 
-// Takes the C library's place in this program: nothing else makes a rename fail for root.
+// These take the C library's place in this program: nothing else makes them fail for root.
 extern "C" int rename(const char* from, const char* to) noexcept {
   ++renames;
   errno = EIO;
   return renamesFail ? -1 : renameat(AT_FDCWD, from, AT_FDCWD, to);
+}
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to,
+                         unsigned flags) noexcept {
+  errno = EIO;
+  return renamesFail
+             ? -1
+             : static_cast<int>(syscall(SYS_renameat2, fromFolder, from, toFolder, to, flags));
+}
+/// A full disk. What the test prints still gets through.
+extern "C" ssize_t write(int file, const void* bytes, std::size_t count) {
+  errno = ENOSPC;
+  return writesFail && file > STDERR_FILENO ? -1 : syscall(SYS_write, file, bytes, count);
+}
+extern "C" int fsync(int file) {
+  errno = EIO;
+  return syncsFail ? -1 : static_cast<int>(syscall(SYS_fsync, file));
 }
 
 namespace yarl {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
@@ -36,7 +60,7 @@ using testing::SizeIs;
 class StorageTest : public AppTest {
  public:
   StorageTest() { Launch(); }
-  ~StorageTest() override { renamesFail = false; }
+  ~StorageTest() override { renamesFail = writesFail = syncsFail = false; }
 
   /// Worked out apart from the store, and right for ASCII only.
   std::string Scrambled(std::string text) const {
@@ -120,6 +144,70 @@ TEST_F(StorageTest, EachUnreadableFileIsReportedAndKept) {
   EXPECT_THAT(kept, testing::UnorderedElementsAreArray(broken));
 }
 
+TEST_F(StorageTest, OnlyAPlainFileIsReadAndAnythingElseIsSetAsideAsItIs) {
+  constexpr std::size_t kLimit = 4 << 20;
+  const std::string document = R"({"IntData":[{"Key":"a","Value":1}]})";
+  const fs::path elsewhere = data.path() / "elsewhere.txt";
+  data.Write("elsewhere.txt", Scrambled(document));
+  const fs::path earlier = profile.path() / "saveData.txt.unreadable";
+  fs::create_symlink("gone", earlier);
+  using enum fs::file_type;
+  const std::vector<std::tuple<std::string, fs::file_type, std::function<void()>>> odd{
+      {"a link", symlink, [&] { fs::create_symlink(elsewhere, save); }},
+      {"a link", symlink, [&] { fs::create_symlink("no such file", save); }},
+      {"a folder", directory, [&] { fs::create_directory(save); }},
+      {"larger than", regular,
+       [&] { profile.Write(save.filename(), Scrambled(document + std::string(kLimit, ' '))); }},
+      {"a link", symlink, [&] { fs::create_symlink("/dev/zero", save); }},
+      {"a pipe", fifo, [&] { ASSERT_EQ(mkfifo(save.c_str(), 0600), 0); }},
+  };
+  for (int number = 2; const auto& [reason, type, plant] : odd) {
+    SCOPED_TRACE(number);
+    Launch();
+    fs::remove(save);
+    plant();
+    EXPECT_EQ(FileStore::GetInt("a", -1), -1);
+    FileStore::SetInt("a", 2);
+    EXPECT_THAT(TakeLog(LogType::Error),
+                ElementsAre(AllOf(HasSubstr("saveData.txt cannot be read"), HasSubstr(reason))));
+    EXPECT_EQ(fs::symlink_status(fmt::format("{}{}", earlier.string(), number++)).type(), type);
+    EXPECT_EQ(fs::symlink_status(save).type(), regular);
+  }
+  EXPECT_EQ(fs::read_symlink(earlier), "gone");
+  EXPECT_EQ(ReadFile(elsewhere), Scrambled(document));
+
+  // As large as a save may be.
+  Launch();
+  profile.Write(save.filename(), Scrambled(document + std::string(kLimit - document.size(), ' ')));
+  EXPECT_EQ(FileStore::GetInt("a"), 1);
+}
+
+TEST_F(StorageTest, TheTemporaryFileIsAlwaysMadeAnew) {
+  const fs::path victim = data.path() / "victim.txt";
+  const fs::path target = data.path() / "target.txt";
+  const std::vector<std::pair<std::string, std::function<void()>>> planted{
+      {"a link", [&] { fs::create_symlink(victim, temporary); }},
+      {"a second name", [&] { fs::create_hard_link(victim, temporary); }},
+      {"a link to nothing", [&] { fs::create_symlink(target, temporary); }},
+      {"a leftover", [&] { profile.Write(temporary.filename(), "half a save"); }},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(temporary.c_str(), 0600), 0); }},
+  };
+  int level = 0;
+  for (const auto& [what, plant] : planted) {
+    SCOPED_TRACE(what);
+    data.Write(victim.filename(), "precious");
+    plant();
+    FileStore::SetInt("level", ++level);
+    EXPECT_EQ(ReadFile(victim), "precious");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+    EXPECT_EQ(fs::symlink_status(save).type(), fs::file_type::regular);
+  }
+  EXPECT_FALSE(fs::exists(fs::symlink_status(target)));
+  Launch();
+  EXPECT_EQ(FileStore::GetInt("level"), level);
+  EXPECT_THAT(TakeLog(LogType::Error), testing::IsEmpty());
+}
+
 TEST_F(StorageTest, AnUnreadableFileThatCannotBeSetAsideIsNotWrittenOver) {
   profile.Write("saveData.txt", "precious");
   renamesFail = true;
@@ -132,9 +220,9 @@ TEST_F(StorageTest, AnUnreadableFileThatCannotBeSetAsideIsNotWrittenOver) {
 
 TEST_F(StorageTest, StaysWholeWhenAWriteFailsAtAnyStep) {
   const std::vector<std::pair<std::string, std::function<void()>>> faults{
-      {"cannot open", [&] { fs::create_symlink("no/such/folder", temporary); }},
-      {"cannot write", [&] { fs::create_symlink("/dev/full", temporary); }},
-      {"cannot sync", [&] { fs::create_symlink("/dev/null", temporary); }},
+      {"cannot remove", [&] { fs::create_directories(temporary / "in the way"); }},
+      {"cannot write", [] { writesFail = true; }},
+      {"cannot sync", [] { syncsFail = true; }},
       {"cannot replace", [] { renamesFail = true; }},
   };
   for (const auto& [message, arrange] : faults) {
@@ -143,7 +231,8 @@ TEST_F(StorageTest, StaysWholeWhenAWriteFailsAtAnyStep) {
     const std::string before = ReadFile(save);
     arrange();
     FileStore::SetInt("level", 2);
-    renamesFail = false;
+    renamesFail = writesFail = syncsFail = false;
+    fs::remove_all(temporary);
     EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr(message)));
     EXPECT_EQ(ReadFile(save), before);
 

@@ -1,16 +1,22 @@
+#include <sys/stat.h>
+
 #include <cmath>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/per_run.h"
+#include "engine/storage/files.h"
 #include "platform/desktop/command_line.h"
 #include "platform/desktop/desktop_device.h"
+#include "platform/desktop/local_leaderboard.h"
 #include "platform/desktop/wheel_pinch.h"
 #include "support/temp_folder.h"
 
 namespace yarl {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::HasSubstr;
 
@@ -80,6 +86,50 @@ TEST(DesktopDeviceTest, TheIdentifierBelongsToTheProfile) {
   EXPECT_NE(identifier(one), identifier(other));
   one.Write("device_id.txt", "../../../../../../../../../../others");
   EXPECT_THAT(identifier(one), testing::MatchesRegex("[0-9a-f-]{36}"));
+  EndRun();
+}
+
+/// Puts each kind of thing that is not a plain file in the place of a file that the game keeps,
+/// and has `use` run on the profile. A link leads to a file that holds `theirs`. Each must be set
+/// aside as it is, and nothing read through it.
+void PlantOddFiles(const std::string& name, const std::string& theirs,
+                   const std::function<void(const fs::path&)>& use) {
+  const TempFolder profile;
+  const TempFolder outside;
+  outside.Write("theirs", theirs);
+  const auto file = profile.path() / name;
+  using enum fs::file_type;
+  const std::vector<std::pair<fs::file_type, std::function<void()>>> odd{
+      {symlink, [&] { fs::create_symlink(outside.path() / "theirs", file); }},
+      {fifo, [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+  };
+  std::string aside = file.string() + ".unreadable";
+  for (int number = 2; const auto& [type, plant] : odd) {
+    SCOPED_TRACE(aside);
+    fs::remove(file);
+    plant();
+    use(profile.path());
+    EXPECT_EQ(fs::symlink_status(aside).type(), type);
+    aside = fmt::format("{}.unreadable{}", file.string(), number++);
+  }
+  EXPECT_EQ(ReadFile(outside.path() / "theirs"), theirs);
+}
+
+TEST(DesktopDeviceTest, AnOddFileInPlaceOfTheIdentifierIsSetAside) {
+  const std::string theirs = "0123abcd-0123-abcd-0123-0123456789ab";
+  PlantOddFiles("device_id.txt", theirs, [&](const fs::path& profile) {
+    const std::string mine = DesktopDevice({.profile = profile}).uniqueIdentifier;
+    EXPECT_NE(mine, theirs);
+    EXPECT_EQ(DesktopDevice({.profile = profile}).uniqueIdentifier, mine);
+  });
+  EndRun();
+}
+
+TEST(LocalLeaderboardTest, AnOddFileInPlaceOfTheBoardIsSetAside) {
+  const HttpRequest download{.url = std::string(LocalLeaderboard::kRoot) + "users.json"};
+  PlantOddFiles("leaderboard.json", R"({"theirs": {"name": "Ulf"}})", [&](const fs::path& profile) {
+    EXPECT_EQ(LocalLeaderboard(profile)(download).body, "null");
+  });
   EndRun();
 }
 

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <fmt/core.h>
 
 #include "engine/storage/resources.h"
@@ -93,6 +95,26 @@ TEST_F(PackageTest, ADamagedCachedCopyIsFetchedAgain) {
   fs::resize_file(Cached().at(0), 40);
   EXPECT_EQ(GreetingAfterLoading(), "new");
   EXPECT_THAT(TakeLog(LogType::Warning), ElementsAre(HasSubstr("cached copy is dropped")));
+}
+
+TEST_F(PackageTest, AnOddThingInPlaceOfTheCachedCopyIsDroppedAndFetchedAgain) {
+  Ship(Package("new"), 1, 0);
+  GreetingAfterLoading();
+  const fs::path cached = Cached().at(0);
+  const TempFolder outside;
+  outside.Write("planted.zip", Package("planted"));
+  const std::vector<std::pair<std::string, std::function<void()>>> odd{
+      {"a link", [&] { fs::create_symlink(outside.path() / "planted.zip", cached); }},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(cached.c_str(), 0600), 0); }},
+  };
+  for (const auto& [kind, plant] : odd) {
+    SCOPED_TRACE(kind);
+    fs::remove(cached);
+    plant();
+    EXPECT_EQ(GreetingAfterLoading(), "new");
+    EXPECT_EQ(fs::symlink_status(cached).type(), fs::file_type::regular);
+    EXPECT_THAT(TakeLog(LogType::Warning), ElementsAre(HasSubstr(kind)));
+  }
 }
 
 TEST_F(PackageTest, AnUnsoundPackageIsRefusedAndTheGameGoesOn) {

@@ -298,6 +298,39 @@ TEST_F(SavingTest, APassIsWrittenWholeOrNotAtAll) {
   EXPECT_EQ(FileStore::GetFloat("fish"), 5);
 }
 
+TEST_F(SavingTest, EverySaveThatCannotBeWrittenIsToldAndTheNextTriesAgain) {
+  Play();
+  int told = 0;
+  const auto listening = SaveManager::saveFailed->Subscribe([&] { ++told; });
+  const auto inTheWay = profile.path() / "saveData.txt.tmp" / "in the way";
+  std::filesystem::create_directories(inTheWay);
+  ResourceControl::ChangeResourcesNumber(fish, 5);
+  Wait(125);
+  EXPECT_EQ(told, 1);
+  Wait(120);
+  EXPECT_EQ(told, 2);
+  PauseAndResume();
+  EXPECT_EQ(told, 3);
+  {
+    const Probe faulty([] { throw std::runtime_error("cannot"); });
+    SaveManager::Instance().SaveProgress();
+  }
+  EXPECT_EQ(told, 4);
+  EXPECT_THAT(TakeLog(LogType::Exception), testing::SizeIs(1));
+  EXPECT_THAT(TakeLog(LogType::Error), testing::SizeIs(3));
+
+  std::filesystem::remove_all(inTheWay.parent_path());
+  Wait(120);
+  EXPECT_EQ(told, 4);
+  Kill();
+  Play();
+  EXPECT_EQ(Stock(fish), 5);
+
+  std::filesystem::create_directories(inTheWay);
+  Quit();
+  EXPECT_THAT(TakeLog(LogType::Error), testing::Contains(testing::HasSubstr("closed unsaved")));
+}
+
 TEST_F(SavingTest, QuittingFromTheRegionMapSaves) {
   Play();
   MapManager::Show();

@@ -20,18 +20,18 @@ void ShowMarket(Guide& guide) {
 
 void ShowRating(Guide& guide) {
   Driver& game = guide.game;
-  // A folder in the board's place makes the download fail, which is rightly logged.
-  const auto board = game.options.profile / "leaderboard.json";
-  remove(board);
-  create_directory(board);
+  // A database that nobody answers makes the download fail, which is rightly logged.
+  game.options.leaderboardUrl = "http://127.0.0.1:9/";
+  game.Relaunch();
   game.Tap("hud/rating");
   guide.AwaitButton("RatingPanel/tryAgain", 5);
   game.TakeLog(LogType::Error);
   guide.Stop("rating-failure");
 
-  remove(board);
+  game.options.leaderboardUrl.clear();
   guide.FillLeaderboard();
-  game.Tap("RatingPanel/tryAgain");
+  game.Relaunch();
+  game.Tap("hud/rating");
   guide.Stop("rating-board");
   game.Tap("RatingPanel/edit");
   guide.Stop("rating-editor");

@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include "engine/application.h"
+#include "engine/storage/files.h"
 #include "engine/storage/resources.h"
 #include "engine/system/http.h"
 
@@ -81,13 +82,17 @@ bool ContentPackage::TryCachedCopy() {
 
 void ContentPackage::Open() {
   try {
-    if (checksum_ != 0 && Crc32(ReadFile(CacheFile())) != checksum_) {
+    // Only a plain file reaches the archive reader: a pipe would hang it, a link mislead it.
+    const auto bytes = ReadOwnFile(CacheFile(), kMostArchive);
+    if (!bytes) throw std::runtime_error("it is gone");
+    if (checksum_ != 0 && Crc32(*bytes) != checksum_) {
       throw std::runtime_error("it fails its checksum");
     }
     scenePaths_ = FilledLines(Resources::Overlay(CacheFile(), kSceneList).value_or(""));
     loaded_ = true;
   } catch (const std::runtime_error& failure) {
-    fs::remove(CacheFile());
+    std::error_code ignored;  // What cannot go is refused again next time.
+    fs::remove(CacheFile(), ignored);
     throw std::runtime_error(fmt::format("Package {} is refused: {}", location_, failure.what()));
   }
 }

@@ -12,6 +12,10 @@
 namespace yarl {
 namespace {
 
+/// A finished campaign saves in under 4 KB, and the preferences hold little more than the cached
+/// remote configuration. This leaves room for any honest file and keeps out a runaway one.
+constexpr std::size_t kSizeLimit = 4 << 20;
+
 /// Calls `visit` with each map and the name of its member in the document.
 void ForEachMap(auto& maps, auto visit) {
   visit(std::get<0>(maps), "StringData");
@@ -88,8 +92,9 @@ KeyValueFile::KeyValueFile(std::filesystem::path path, std::string_view codeword
 }
 
 void KeyValueFile::Read() {
-  if (!std::filesystem::exists(path_)) return;
-  maps = ReadDocument(ParseJson(Scramble(WithoutByteOrderMark(ReadFile(path_)))));
+  const auto text = ReadOwnFile(path_, kSizeLimit);
+  if (!text) return;
+  maps = ReadDocument(ParseJson(Scramble(WithoutByteOrderMark(*text))));
 }
 
 bool KeyValueFile::Write() const {

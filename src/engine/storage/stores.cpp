@@ -63,7 +63,7 @@ void SetInt(std::string_view key, int value) { saveFile->SetAndWrite(key, value)
 void SetFloat(std::string_view key, float value) { saveFile->SetAndWrite(key, value); }
 void SetBool(std::string_view key, bool value) { saveFile->SetAndWrite(key, value); }
 
-void WriteTogether(const std::function<void()>& sets) {
+bool WriteTogether(const std::function<void()>& sets) {
   KeyValueFile::Maps before = saveFile->maps;
   const bool nested = std::exchange(saveFile->grouping, true);
   try {
@@ -74,7 +74,7 @@ void WriteTogether(const std::function<void()>& sets) {
     throw;
   }
   saveFile->grouping = nested;
-  if (!nested) saveFile->Write();
+  return nested || saveFile->Write();
 }
 
 }  // namespace FileStore

@@ -22,8 +22,9 @@ void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetBool(std::string_view key, bool value);
 
-/// Makes one write of all that `sets` sets. If it throws, none of it is kept.
-void WriteTogether(const std::function<void()>& sets);
+/// Makes one write of all that `sets` sets. If it throws, none of it is kept. Answers whether the
+/// write reached the disk; within another group it is yet to come, and counts as done.
+bool WriteTogether(const std::function<void()>& sets);
 
 }  // namespace FileStore
 

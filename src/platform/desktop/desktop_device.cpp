@@ -23,14 +23,26 @@ bool IsIdentifier(std::string_view text) {
          text.find_first_not_of("0123456789abcdef-") == std::string_view::npos;
 }
 
+/// What the file holds, if it is an identifier. Whatever else holds its name is set aside.
+std::optional<std::string> StoredIdentifier(const std::filesystem::path& file) {
+  constexpr std::size_t kSizeLimit = 4096;  // An identifier and a line end, and room for padding.
+  std::string reason = "it holds none";
+  try {
+    const auto stored = ReadOwnFile(file, kSizeLimit);
+    if (!stored) return std::nullopt;
+    if (std::string found(Trim(*stored)); IsIdentifier(found)) return found;
+  } catch (const UnfitFile& unfit) {
+    reason = unfit.what();
+  }
+  Log::Warning(fmt::format("No identifier in {} ({})", SetAside(file).string(), reason));
+  return std::nullopt;
+}
+
 std::string InstallationIdentifier(const std::filesystem::path& profile) {
   const auto file = profile / "device_id.txt";
   std::string fresh = Random::Uuid();
   try {
-    if (exists(file)) {
-      if (std::string stored(Trim(ReadFile(file))); IsIdentifier(stored)) return stored;
-      Log::Warning(fmt::format("No identifier in {}", SetAside(file).string()));
-    }
+    if (auto stored = StoredIdentifier(file)) return *stored;
     WriteFileAtomically(file, fresh + '\n');
   } catch (const std::system_error& failure) {
     Log::Warning(fmt::format("The device identifier will not last: {}", failure.what()));

@@ -20,10 +20,18 @@ HttpReply Refuse(std::string_view reason) {
 }
 
 Json ReadBoard(const std::filesystem::path& file) {
-  if (!exists(file)) return Json::object();
-  if (auto board = TryParseJson(ReadFile(file)); board && board->is_object()) return *board;
-  Log::Warning(fmt::format("The local leaderboard cannot be read, and was set aside as {}",
-                           SetAside(file).string()));
+  // It lists one chief, or a thousand laid there for a test, in well under a megabyte.
+  constexpr std::size_t kSizeLimit = 16 << 20;
+  std::string reason = "it is no JSON object";
+  try {
+    const auto text = ReadOwnFile(file, kSizeLimit);
+    if (!text) return Json::object();
+    if (auto board = TryParseJson(*text); board && board->is_object()) return *board;
+  } catch (const UnfitFile& unfit) {
+    reason = unfit.what();
+  }
+  Log::Warning(fmt::format("The local leaderboard cannot be read ({}), and was set aside as {}",
+                           reason, SetAside(file).string()));
   return Json::object();
 }
 

@@ -6,9 +6,11 @@
 #include "scenes/kit/motion.h"
 #include "scenes/settlement/layers.h"
 #include "scenes/settlement/markers.h"
+#include "scenes/windows/parts.h"
 #include "screens/audio/xu_sound.h"
 #include "screens/flow/map_manager.h"
 #include "screens/widgets/indicator.h"
+#include "screens/widgets/save_failure_notice.h"
 #include "screens/windows/button_for_popup.h"
 #include "settlement/balance/object_keys.h"
 #include "settlement/economy/stock/resource_control.h"
@@ -128,6 +130,13 @@ void AddAlarm(Object& hud) {
   banner.Get<Image>().WhileAlive(AttackManager::attackStateChanged->Subscribe(sound));
 }
 
+/// Just under the stock, and over any window that is open.
+void AddSaveFailureNotice(Object& root) {
+  Object& screen = kit::Screen(root, "saveFailure", layers::kNotices);
+  const Transform place = At(kTop, {0, -kStockBarHeight - 60}, {560, 64});
+  screen.Add<SaveFailureNotice>().notice = Refusal(screen, place, "notSaved");
+}
+
 }  // namespace
 
 std::vector<Ref<Object>> AddHud(Object& root) {
@@ -136,6 +145,7 @@ std::vector<Ref<Object>> AddHud(Object& root) {
   auto& stock = hud.Add<ResourceControl>();
   AddOwnStock(stock);
   AddAlarm(hud);
+  AddSaveFailureNotice(root);
   std::vector<Ref<Object>> later{AddTradedStock(stock), AddCorners(hud)};
   for (const auto& part : later) part->SetActive(false);
   return later;

@@ -59,7 +59,7 @@ Text& WithIcons(Text& text) {
   return text;
 }
 
-Text& Refusal(Object& over, const Transform& place) {
+Text& Refusal(Object& over, const Transform& place, const std::string& key) {
   Transform start = place;
   start.anchoredPosition.y += kRefusalDrop;
   Object& from = Box(over, "refusal", start);
@@ -76,7 +76,7 @@ Text& Refusal(Object& over, const Transform& place) {
   plate.object().Add<NoticePlate>().group = group;
   plate.object().SetActive(false);
 
-  Text& words = Caption(plate.object(), "notEnough", theme::kHeading.Sized(30), {});
+  Text& words = Caption(plate.object(), key, theme::kHeading.Sized(30), {});
   words.object().Add<ContentFitter>();
   return words;
 }

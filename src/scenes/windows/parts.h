@@ -50,7 +50,7 @@ Text& WithIcons(Text& text);
 /// The word that a press was refused, on a golden plate that sinks into `place` and fades again,
 /// over everything else on its screen. The plate grows beyond `place` for longer words. Over a
 /// whole screen, let it rest in the upper middle, clear of the stock bar.
-Text& Refusal(Object& over, const Transform& place);
+Text& Refusal(Object& over, const Transform& place, const std::string& key = "notEnough");
 
 struct CounterLook {
   float iconSize;

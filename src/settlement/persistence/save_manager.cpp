@@ -1,5 +1,6 @@
 #include "settlement/persistence/save_manager.h"
 
+#include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/stores.h"
@@ -44,7 +45,10 @@ void SaveManager::OnPause(bool paused) {
   if (paused) SaveNow();
 }
 
-void SaveManager::OnQuit() { SaveNow(); }
+void SaveManager::OnQuit() {
+  // The player has asked to leave, and has been told of every failed save along the way.
+  if (!SaveNow()) Log::Error("The game closed unsaved; the next start goes on from the last save");
+}
 
 void SaveManager::AddObjectForSaving(SavableObject& model) {
   std::erase(objectsForSaving_, nullptr);
@@ -72,19 +76,28 @@ Routine SaveManager::SavePass() {
   co_await NextFrame();
 }
 
-void SaveManager::SaveNow() {
-  if (!MaySave()) return;
-  WriteGame();
+bool SaveManager::SaveNow() {
+  if (!MaySave()) return true;
+  const bool written = WriteGame();
   UploadRecord();
+  return written;
 }
 
-void SaveManager::WriteGame() {
-  if (!MaySave()) return;
-  FileStore::WriteTogether([this] {
-    ForEachModel(&SavableObject::SaveData);
-    AttackManager::SaveData();
-    if (visiting_) TimeManager::SaveData();
-  });
+bool SaveManager::WriteGame() {
+  if (!MaySave()) return true;
+  bool written = false;
+  try {
+    written = FileStore::WriteTogether([this] {
+      ForEachModel(&SavableObject::SaveData);
+      AttackManager::SaveData();
+      if (visiting_) TimeManager::SaveData();
+    });
+  } catch (...) {
+    saveFailed->Raise();  // A model that cannot say what it holds loses the save as surely.
+    throw;
+  }
+  if (!written) saveFailed->Raise();
+  return written;
 }
 
 void SaveManager::DeleteProgress() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/per_run.h"
 #include "engine/scene/component.h"
 
 namespace yarl {
@@ -18,6 +19,9 @@ class SaveManager : public Component {
   /// Game seconds between periodic saves.
   float savingTimeOut = 120;
 
+  /// Raised by every save of the game that does not reach the disk. The next one tries again.
+  static inline PerRun<Event<>> saveFailed;
+
   /// Throws when no scene has brought one.
   static SaveManager& Instance();
 
@@ -32,10 +36,11 @@ class SaveManager : public Component {
 
   /// Runs a save pass, unless the last one is still waiting out its frame.
   void SaveProgress();
-  /// A pass that waits for nothing, for when there may be no other chance.
-  void SaveNow();
-  /// The part of a pass that stays on the device.
-  void WriteGame();
+  /// A pass that waits for nothing, for when there may be no other chance. Answers false when the
+  /// game was due a save that did not reach the disk.
+  bool SaveNow();
+  /// The part of a pass that stays on the device. Answers as `SaveNow` does.
+  bool WriteGame();
   void DeleteProgress();
 
  private:
