@@ -130,10 +130,10 @@ void AddAlarm(Object& hud) {
   banner.Get<Image>().WhileAlive(AttackManager::attackStateChanged->Subscribe(sound));
 }
 
-/// Just under the stock, and over any window that is open.
+/// Low in the middle, between the corner buttons and below any window, over which it is drawn.
 void AddSaveFailureNotice(Object& root) {
   Object& screen = kit::Screen(root, "saveFailure", layers::kNotices);
-  const Transform place = At(kTop, {0, -kStockBarHeight - 60}, {560, 64});
+  const Transform place = At(kBottom, {0, 46}, {560, 64});
   screen.Add<SaveFailureNotice>().notice = Refusal(screen, place, "notSaved");
 }
 
