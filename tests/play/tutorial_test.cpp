@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/core/json.h"
 #include "engine/motion/ambient.h"
 #include "engine/scene/scenes.h"
@@ -131,6 +133,25 @@ INSTANTIATE_TEST_SUITE_P(, TutorialOnEveryScreen,
                                          Handset{{1024, 768}, SystemLanguage::Russian},
                                          Handset{{2340, 1080}, SystemLanguage::English}),
                          [](const auto& run) { return std::to_string(run.param.size.x); });
+
+/// The corners of what the command line takes: the shortest and longest sides, and the tallest.
+class TutorialOnEveryShape : public TutorialPlay, public testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(TutorialOnEveryShape, KeepsEveryButtonInView) {
+  game.options.size = GetParam();
+  game.Launch();
+  EXPECT_EQ(game.Follow(), kPresses);
+  game.Wait(1);
+  ExpectAllLessonsLearned();
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialOnEveryShape,
+                         testing::Values(glm::ivec2(200, 200), glm::ivec2(200, 500),
+                                         glm::ivec2(8192, 200), glm::ivec2(3277, 8192),
+                                         glm::ivec2(8192, 8192)),
+                         [](const auto& run) {
+                           return fmt::format("{}x{}", run.param.x, run.param.y);
+                         });
 
 TEST_F(TutorialPlay, StrayTapsCannotStrandIt) {
   game.Launch();
