@@ -36,12 +36,21 @@ TEST(CommandLineTest, ReadsEverySetting) {
   EXPECT_TRUE(options.verbose);
 }
 
+TEST(CommandLineTest, TakesScreensUpToTheTallestAndWidest) {
+  for (const char* size : {"200x500", "8192x200", "3277x8192", "8192x8192"}) {
+    const std::array words{"game", "--size", size};
+    CommandLine commandLine("game", "");
+    EXPECT_EQ(commandLine.Parse(3, words.data()), std::nullopt) << size;
+  }
+}
+
 TEST(CommandLineTest, NamesABadSettingAndShowsTheUsage) {
   const std::vector<std::pair<const char*, const char*>> bad{
       {"--size", "800"},
       {"--size", "0x600"},
       {"--size", "800x600x600"},
       {"--size", "99999x600"},
+      {"--size", "200x501"},
       {"--lang", "../en"},
       {"--data", "/no/such/folder"},
       {"--profile", "/dev/null"},

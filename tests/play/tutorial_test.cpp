@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/core/json.h"
 #include "engine/motion/ambient.h"
 #include "engine/scene/scenes.h"
@@ -18,6 +20,28 @@ constexpr int kPresses = 16;
 
 Rect OnScreen(const Object& object) { return Bounds(LocalToScreen(object), object.LocalRect()); }
 Rect OnScreen(std::string_view path) { return OnScreen(*Scenes::Find(path)); }
+
+/// As the items of the screen are measured: from the top left.
+Rect FromTop(Rect rect, glm::ivec2 screen) {
+  rect.origin.y = static_cast<float>(screen.y) - rect.Max().y;
+  return rect;
+}
+
+/// Points of the arrow that the player sees, from the top left. Its head fills the corner of its
+/// picture at the tip, and its shaft runs along the diagonal.
+std::vector<Vec2> ArrowPoints(glm::ivec2 screen) {
+  const Object& arrow = *Scenes::Find("TutorialPanel/arrowPicture");
+  const Rect rect = arrow.LocalRect();
+  std::vector<Vec2> points;
+  for (int u = 0; u <= 10; ++u) {
+    for (int v = 0; v <= 10; ++v) {
+      if (u + v > 7 && std::abs(u - v) > 2) continue;
+      const Vec2 point = LocalToScreen(arrow) * (rect.origin + Vec2(u, v) * rect.size / 10.f);
+      points.emplace_back(point.x, static_cast<float>(screen.y) - point.y);
+    }
+  }
+  return points;
+}
 
 bool Holds(Rect outer, Rect inner) {
   return outer.Contains(inner.origin + 0.5f) && outer.Contains(inner.Max() - 0.5f);
@@ -87,6 +111,17 @@ TEST_P(TutorialOnEveryScreen, OnlyWhatTheArrowAsksForAnswersAndNothingHidesIt) {
     EXPECT_TRUE(Holds(screen, OnScreen("TutorialPanel/speech")));
     EXPECT_TRUE(Holds(OnScreen("settlement"), screen));
     EXPECT_FALSE(Overlap(OnScreen("TutorialPanel/speech"), OnScreen(wanted)));
+    const auto arrow = ArrowPoints(GetParam().size);
+    const Rect speech = FromTop(OnScreen("TutorialPanel/speech"), GetParam().size);
+    for (const ScreenItem& item : game.Screen()) {
+      if (item.text.empty() || item.covered || wanted.Holds(*item.object)) continue;
+      EXPECT_FALSE(
+          std::ranges::any_of(arrow, [&](Vec2 point) { return item.rect.Contains(point); }))
+          << item.path << " lies under the arrow";
+      if (item.path.find("yarlHut") != std::string::npos) {
+        EXPECT_FALSE(Overlap(speech, item.rect)) << item.path << " crosses the speech";
+      }
+    }
     game.Follow(1);
   }
   game.Wait(1);
@@ -98,6 +133,25 @@ INSTANTIATE_TEST_SUITE_P(, TutorialOnEveryScreen,
                                          Handset{{1024, 768}, SystemLanguage::Russian},
                                          Handset{{2340, 1080}, SystemLanguage::English}),
                          [](const auto& run) { return std::to_string(run.param.size.x); });
+
+/// The corners of what the command line takes: the shortest and longest sides, and the tallest.
+class TutorialOnEveryShape : public TutorialPlay, public testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(TutorialOnEveryShape, KeepsEveryButtonInView) {
+  game.options.size = GetParam();
+  game.Launch();
+  EXPECT_EQ(game.Follow(), kPresses);
+  game.Wait(1);
+  ExpectAllLessonsLearned();
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialOnEveryShape,
+                         testing::Values(glm::ivec2(200, 200), glm::ivec2(200, 500),
+                                         glm::ivec2(8192, 200), glm::ivec2(3277, 8192),
+                                         glm::ivec2(8192, 8192)),
+                         [](const auto& run) {
+                           return fmt::format("{}x{}", run.param.x, run.param.y);
+                         });
 
 TEST_F(TutorialPlay, StrayTapsCannotStrandIt) {
   game.Launch();

@@ -132,7 +132,7 @@ TEST_F(TutorialTest, TheEndLeavesNoListenerArrowOrOpenWindow) {
   EXPECT_TRUE(PopupControlBase::AllPopupsClosed());
 }
 
-TEST_F(TutorialTest, TheGateLetsThroughOnlyWhatTheArrowAsksFor) {
+TEST_F(TutorialTest, TheGateLetsThroughWhatTheStepStillAsksForInAnyOrder) {
   const auto answering = [this] {
     return std::vector{a->Answers(), b->Answers(), other->Answers()};
   };
@@ -140,12 +140,14 @@ TEST_F(TutorialTest, TheGateLetsThroughOnlyWhatTheArrowAsksFor) {
   first->delayBeforeNext = 1;
   panel->StartTutorial();
   Step();
+  EXPECT_THAT(answering(), ElementsAre(true, true, false));
+  Press(b);
+  EXPECT_EQ(arrow->parent(), &a->object());
   EXPECT_THAT(answering(), ElementsAre(true, false, false));
   Press(a);
-  EXPECT_THAT(answering(), ElementsAre(false, true, false));
-  Press(b);
   EXPECT_THAT(answering(), ElementsAre(false, false, false));
   Wait(1.1f);
+  EXPECT_EQ(speech->text, "    tutorial1");
   EXPECT_THAT(answering(), ElementsAre(true, false, false));
   panel->FinishTutorial();
   Step();

@@ -17,6 +17,9 @@ namespace fs = std::filesystem;
 
 constexpr int kShortestSide = 200;
 constexpr int kLongestSide = 8192;
+/// Of the height to the width. The game is made for landscape screens; far taller ones would leave
+/// some of the tutorial's buttons beside the view.
+constexpr double kTallest = 2.5;
 
 void Require(bool holds, const std::string& value, std::string_view expected) {
   if (!holds) throw std::invalid_argument(fmt::format("\"{}\" is not {}", value, expected));
@@ -38,8 +41,10 @@ glm::ivec2 ReadSize(const std::string& value) {
   const glm::ivec2 size(ParseNumber<int>(sides.front()).value_or(0),
                         ParseNumber<int>(sides.back()).value_or(0));
   const auto fits = [](int side) { return side >= kShortestSide && side <= kLongestSide; };
-  Require(sides.size() == 2 && fits(size.x) && fits(size.y), value,
-          fmt::format("a size like 1280x720 with sides of {} to {}", kShortestSide, kLongestSide));
+  Require(
+      sides.size() == 2 && fits(size.x) && fits(size.y) && size.y <= kTallest * size.x, value,
+      fmt::format("a size like 1280x720 with sides of {} to {}, at most {} times as tall as wide",
+                  kShortestSide, kLongestSide, kTallest));
   return size;
 }
 

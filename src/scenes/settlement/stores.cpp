@@ -142,9 +142,12 @@ void AddResourceMessages(Object& map, Signs& signs) {
 
 void AddInfluenceMessages(YarlHutView& view, Signs& signs) {
   constexpr int kMessages = 4;
+  // They rise up and to the right: from the door they would cross the tutorial's arrow, which
+  // points at the hall from there, and from the ridge they would reach the stock bar.
+  const Vec2 belowRidge{-90, -90};
   for (int stage = 0; stage < kHutStages; ++stage) {
-    const Vec2 door = Pictures::Get(HutPicture(HutName::yarlHut, stage))->marks.at("glow");
-    view.messageParents.emplace_back(signs.Add(view.object(), "door", door + Vec2(10, 20)));
+    const Vec2 ridge = Pictures::Get(HutPicture(HutName::yarlHut, stage))->marks.at("top");
+    view.messageParents.emplace_back(signs.Add(view.object(), "roof", ridge + belowRidge));
   }
   for (int i = 0; i < kMessages; ++i) {
     const Message parts = AddMessage(*view.messageParents.front(), "resourceIcons/influence",

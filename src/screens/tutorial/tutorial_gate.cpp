@@ -18,7 +18,8 @@ bool TutorialGate::LetsThrough(const Control& control) const {
     return true;
   Ref<TutorialStep> step = object().Get<TutorialPanelControl>().firstStep;
   while (step && !step->IsEnabled()) step = step->nextStep;
-  return step && !step->needToClick.empty() && step->needToClick.front().Get() == &control;
+  return step && std::ranges::find(step->needToClick, &control, &Ref<Button>::Get) !=
+                     step->needToClick.end();
 }
 
 }  // namespace yarl
