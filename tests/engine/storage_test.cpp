@@ -7,6 +7,8 @@
 #include <limits>
 #include <random>
 
+#include <fmt/core.h>
+
 #include "engine/storage/resources.h"
 #include "engine/storage/stores.h"
 #include "support/app_test.h"
@@ -100,6 +102,21 @@ TEST_F(StorageTest, ReadsAndWritesTheScrambledDocument) {
   EXPECT_EQ(Scrambled(ReadFile(save)),
             R"({"StringData":[{"Key":"name","Value":"Ulf"}],"IntData":[],)"
             R"("FloatData":[{"Key":"wood","Value":0.1}],"BoolData":[]})");
+}
+
+TEST_F(StorageTest, ReadsAFileOfManyEntriesOrManyMembersWhole) {
+  constexpr int kEntries = 2'000'000;
+  std::string entries = R"({"IntData": [)";
+  for (int i = 0; i < kEntries; ++i) entries += fmt::format(R"({{"Key":"{}","Value":{}}},)", i, i);
+  entries.back() = ']';
+  profile.Write("saveData.txt", Scrambled(entries + "}"));
+  constexpr int kMembers = 1'000'000;
+  std::string members = R"({"StringData": [{"Key": "name", "Value": "Ulf"}])";
+  for (int i = 0; i < kMembers; ++i) members += fmt::format(R"(,"{}":{{}})", i);
+  profile.Write("preferences.json", members + "}");
+  EXPECT_EQ(FileStore::GetInt(std::to_string(kEntries - 1)), kEntries - 1);
+  EXPECT_TRUE(FileStore::HasInt("0"));
+  EXPECT_EQ(Preferences::GetString("name"), "Ulf");
 }
 
 TEST_F(StorageTest, EachUnreadableFileIsReportedAndKept) {

@@ -1,6 +1,8 @@
 #include "engine/storage/key_value_file.h"
 
 #include <cmath>
+#include <concepts>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -29,13 +31,18 @@ Json Encode(float value) {
   return BriefNumber(value);
 }
 
+std::optional<int> InRange(std::integral auto number) {
+  return std::in_range<int>(number) ? std::optional(static_cast<int>(number)) : std::nullopt;
+}
+
 template <class T>
 std::optional<T> Decode(const Json& value) {
   if constexpr (std::is_same_v<T, float>) {
     if (value.is_string()) return ParseNumber<float>(value.get<std::string>());
     if (value.is_number()) return value.get<float>();
   } else if constexpr (std::is_same_v<T, int>) {
-    if (value.is_number_integer()) return ParseNumber<int>(WriteJson(value));
+    if (value.is_number_unsigned()) return InRange(value.get<std::uint64_t>());
+    if (value.is_number_integer()) return InRange(value.get<std::int64_t>());
   } else if (value.type() == Json(T{}).type()) {
     return value.get<T>();
   }
@@ -51,10 +58,11 @@ KeyValueFile::Maps ReadDocument(const Json& document) {
       throw std::runtime_error(fmt::format("\"{}\" is no array", name));
     }
     for (const Json& entry : entries) {
-      const auto key = Decode<std::string>(Member(entry, "Key"));
-      const auto value = Decode<T>(Member(entry, "Value"));
+      auto key = Decode<std::string>(Member(entry, "Key"));
+      auto value = Decode<T>(Member(entry, "Value"));
       if (!key || !value) throw std::runtime_error(fmt::format("\"{}\" has a bad entry", name));
-      map.insert_or_assign(*key, *value);
+      // A file written here lists its keys in order, which the hint turns into a constant cost.
+      map.insert_or_assign(map.end(), *std::move(key), *std::move(value));
     }
   });
   return maps;
