@@ -1,9 +1,8 @@
-#include <chrono>
-
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "bench/meters.h"
 #include "engine/application.h"
 #include "engine/core/json.h"
 #include "engine/core/random.h"
@@ -34,12 +33,6 @@ std::string WideDocument(Shape shape) {
   }
   text.back() = shape == Shape::elements ? ']' : '}';
   return text;
-}
-
-double SecondsOf(const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 class Profile {
@@ -95,15 +88,6 @@ void ReadKeptConfiguration(benchmark::State& state, Shape shape) {
            Preferences::GetString(BLXconfigsHandler::kStoredConfigKey).size() == reply.size();
   });
 }
-BENCHMARK_CAPTURE(ReadKeptConfiguration, elements, Shape::elements)
-    ->UseManualTime()
-    ->Iterations(5)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ReadKeptConfiguration, members, Shape::members)
-    ->UseManualTime()
-    ->Iterations(5)
-    ->Unit(benchmark::kMillisecond);
-
 /// A save with many entries besides the game's own, or with many members that no reader knows.
 std::string WideSave(Shape shape) {
   Json document = {{"StringData", Json::array()},
@@ -138,14 +122,23 @@ void ReadSave(benchmark::State& state, Shape shape) {
   WriteFileAtomically(profile.path / "saveData.txt", Scrambled(text));
   Measure(state, profile, text, [] { return FileStore::GetBool("sound", false); });
 }
-BENCHMARK_CAPTURE(ReadSave, elements, Shape::elements)
-    ->UseManualTime()
-    ->Iterations(5)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ReadSave, members, Shape::members)
-    ->UseManualTime()
-    ->Iterations(5)
-    ->Unit(benchmark::kMillisecond);
+using Reader = void (*)(benchmark::State&, Shape);
+
+const bool registered = [] {
+  const std::pair<const char*, Reader> readers[] = {
+      {"ReadKeptConfiguration", ReadKeptConfiguration}, {"ReadSave", ReadSave}};
+  const std::pair<const char*, Shape> shapes[] = {{"elements", Shape::elements},
+                                                  {"members", Shape::members}};
+  for (const auto& [reader, measure] : readers) {
+    for (const auto& [name, shape] : shapes) {
+      benchmark::RegisterBenchmark(fmt::format("{}/{}", reader, name).c_str(), measure, shape)
+          ->UseManualTime()
+          ->Iterations(5)
+          ->Unit(benchmark::kMillisecond);
+    }
+  }
+  return true;
+}();
 
 }  // namespace
 }  // namespace yarl

@@ -1,5 +1,6 @@
 #include "engine/storage/key_value_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <concepts>
 #include <utility>
@@ -43,8 +44,10 @@ std::optional<T> Decode(const Json& value) {
   } else if constexpr (std::is_same_v<T, int>) {
     if (value.is_number_unsigned()) return InRange(value.get<std::uint64_t>());
     if (value.is_number_integer()) return InRange(value.get<std::int64_t>());
-  } else if (value.type() == Json(T{}).type()) {
-    return value.get<T>();
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    if (value.is_string()) return value.get<std::string>();
+  } else if (value.is_boolean()) {
+    return value.get<bool>();
   }
   return std::nullopt;
 }
@@ -113,6 +116,17 @@ bool KeyValueFile::Write() const {
 
 std::string KeyValueFile::Scramble(std::string_view text) const {
   if (codeword_.empty()) return std::string(text);
+  const auto isAscii = [](auto unit) { return static_cast<std::uint32_t>(unit) < 0x80; };
+  if (std::ranges::all_of(codeword_, isAscii) && std::ranges::all_of(text, [&](char byte) {
+        return isAscii(static_cast<unsigned char>(byte));
+      })) {
+    // Each byte is its own unit, and stays one.
+    std::string bytes(text);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      bytes[i] = static_cast<char>(bytes[i] ^ codeword_[i % codeword_.size()]);
+    }
+    return bytes;
+  }
   std::u16string units = ToUtf16(text);
   for (std::size_t i = 0; i < units.size(); ++i) units[i] ^= codeword_[i % codeword_.size()];
   return ToUtf8(units);
