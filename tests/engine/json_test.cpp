@@ -95,7 +95,7 @@ TEST(Json, RefusesDeepDocumentsAndSaysWhereTheTextGoesWrong) {
   }
 }
 
-TEST(Json, ReadsWideDocumentsInTimeLinearInTheirLength) {
+TEST(Json, ReadsMillionsOfElementsOrMembersInOnePass) {
   constexpr int kElements = 2'000'000;
   std::string elements = "[";
   for (int i = 0; i < kElements; ++i) elements += "{},";
