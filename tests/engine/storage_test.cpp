@@ -12,6 +12,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/storage/key_value_file.h"
 #include "engine/storage/resources.h"
 #include "engine/storage/stores.h"
 #include "support/app_test.h"
@@ -126,6 +127,21 @@ TEST_F(StorageTest, ReadsAndWritesTheScrambledDocument) {
             R"("FloatData":[{"Key":"wood","Value":0.1}],"BoolData":[]})");
 }
 
+TEST_F(StorageTest, ReadsAFileOfManyEntriesOrManyMembersWhole) {
+  constexpr int kEntries = 2'000'000;
+  std::string entries = R"({"IntData": [)";
+  for (int i = 0; i < kEntries; ++i) entries += fmt::format(R"({{"Key":"{}","Value":{}}},)", i, i);
+  entries.back() = ']';
+  profile.Write("saveData.txt", Scrambled(entries + "}"));
+  constexpr int kMembers = 1'000'000;
+  std::string members = R"({"StringData": [{"Key": "name", "Value": "Ulf"}])";
+  for (int i = 0; i < kMembers; ++i) members += fmt::format(R"(,"{}":{{}})", i);
+  profile.Write("preferences.json", members + "}");
+  EXPECT_EQ(FileStore::GetInt(std::to_string(kEntries - 1)), kEntries - 1);
+  EXPECT_TRUE(FileStore::HasInt("0"));
+  EXPECT_EQ(Preferences::GetString("name"), "Ulf");
+}
+
 TEST_F(StorageTest, EachUnreadableFileIsReportedAndKept) {
   const std::vector<std::string> broken{
       "", "plain \xFF text", Scrambled(R"({"IntData":[{"Key":"a","Value":1})"), Scrambled("[]"),
@@ -145,7 +161,6 @@ TEST_F(StorageTest, EachUnreadableFileIsReportedAndKept) {
 }
 
 TEST_F(StorageTest, OnlyAPlainFileIsReadAndAnythingElseIsSetAsideAsItIs) {
-  constexpr std::size_t kLimit = 4 << 20;
   const std::string document = R"({"IntData":[{"Key":"a","Value":1}]})";
   const fs::path elsewhere = data.path() / "elsewhere.txt";
   data.Write("elsewhere.txt", Scrambled(document));
@@ -157,7 +172,10 @@ TEST_F(StorageTest, OnlyAPlainFileIsReadAndAnythingElseIsSetAsideAsItIs) {
       {"a link", symlink, [&] { fs::create_symlink("no such file", save); }},
       {"a folder", directory, [&] { fs::create_directory(save); }},
       {"larger than", regular,
-       [&] { profile.Write(save.filename(), Scrambled(document + std::string(kLimit, ' '))); }},
+       [&] {
+         profile.Write(save.filename(), Scrambled(document));
+         fs::resize_file(save, KeyValueFile::kMostBytes + 1);
+       }},
       {"a link", symlink, [&] { fs::create_symlink("/dev/zero", save); }},
       {"a pipe", fifo, [&] { ASSERT_EQ(mkfifo(save.c_str(), 0600), 0); }},
   };
@@ -176,9 +194,9 @@ TEST_F(StorageTest, OnlyAPlainFileIsReadAndAnythingElseIsSetAsideAsItIs) {
   EXPECT_EQ(fs::read_symlink(earlier), "gone");
   EXPECT_EQ(ReadFile(elsewhere), Scrambled(document));
 
-  // As large as a save may be.
+  // Far larger than the game's own, as one that keeps a long remote configuration.
   Launch();
-  profile.Write(save.filename(), Scrambled(document + std::string(kLimit - document.size(), ' ')));
+  profile.Write(save.filename(), Scrambled(document + std::string(std::size_t{8} << 20U, ' ')));
   EXPECT_EQ(FileStore::GetInt("a"), 1);
 }
 

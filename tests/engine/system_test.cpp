@@ -11,6 +11,9 @@ TEST(Strings, ConvertBetweenEncodingsAndMendWhatIsBroken) {
   EXPECT_EQ(ToUtf8(std::u16string_view(u"aЯ🛶")), "aЯ🛶");
   EXPECT_EQ(ToCodePoints("a\xFFz\xD0"), U"a\uFFFDz\uFFFD");
   EXPECT_EQ(ToUtf8(std::u16string{0xD83D, u'z'}), "\uFFFDz");
+  EXPECT_EQ(ToUtf8(std::u16string{0xDEF6, 0xD83D, 0xD83D, 0xDEF6, 0xD83D}),
+            "\uFFFD\uFFFD🛶\uFFFD");
+  EXPECT_EQ(ToUtf8(std::u32string{U'a', 0x110000, 0xD800}), "a\uFFFD\uFFFD");
   EXPECT_TRUE(EqualsIgnoreCase("ЯРЛ Öl", "ярл öL"));
   EXPECT_EQ(PercentEncode("a/b ?ö~"), "a%2Fb%20%3F%C3%B6~");
 }

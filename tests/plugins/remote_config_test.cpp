@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/core/json.h"
 #include "engine/storage/files.h"
 #include "engine/storage/stores.h"
@@ -124,6 +126,21 @@ TEST_F(RemoteConfigTest, AdoptsWhateverShapeTheDocumentAndTheOptionsHave) {
       EXPECT_EQ(GetParamToString("offers", "Cycles"), "null");
     }
   }
+}
+
+TEST_F(RemoteConfigTest, AWideReplyIsKeptAndReadAgainWhileTheServerFails) {
+  constexpr int kElements = 2'000'000;
+  constexpr int kMembers = 1'000'000;
+  std::string reply = R"({"offers": {"config": {"n": 4, "wide": [)";
+  for (int i = 0; i < kElements; ++i) reply += "{},";
+  reply.back() = ']';
+  reply += "}}";
+  for (int i = 0; i < kMembers; ++i) reply += fmt::format(R"(, "m{}": {{}})", i);
+  reply += "}";
+  EXPECT_EQ(AdoptOnLaunch({200, reply}).size(), reply.size());
+  EXPECT_EQ(AdoptOnLaunch({500, "oops"}).size(), reply.size());
+  EXPECT_EQ(GetParamFloat("offers", "n"), 4);
+  EXPECT_THAT(GetParamJSONArray("offers", "wide"), testing::Optional(testing::SizeIs(kElements)));
 }
 
 TEST_F(RemoteConfigTest, ReadsParametersOfEveryType) {

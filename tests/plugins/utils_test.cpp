@@ -26,6 +26,10 @@ TEST(ZRJSON, DecodesTheFirstValueOnly) {
     EXPECT_EQ(ZRJSON::JsonEncode(ZRJSON::JsonDecode(text)), encoded);
   }
   EXPECT_TRUE(ZRJSON::JsonDecode("[7]").front().is_number_float());
+  std::string wide = "[";
+  for (int i = 0; i < 2'000'000; ++i) wide += "{},";
+  wide.back() = ']';
+  EXPECT_EQ(ZRJSON::JsonDecode(wide + " and more").size(), 2'000'000U);
 }
 
 TEST(ZRJSON, FormatsAroundQuotedTexts) {

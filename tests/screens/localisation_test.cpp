@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/storage/stores.h"
 #include "engine/system/screen.h"
 #include "engine/ui/text.h"
@@ -200,6 +202,34 @@ TEST_F(LocalisationTest, FillsPlaceholdersAndSurvivesABadFormat) {
   EXPECT_EQ(TextOf(bad).text, "Rate {7}");
   EXPECT_EQ(TextOf(plain).text, "RATE");
   EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr("\"bad\"")));
+}
+
+TEST_F(LocalisationTest, LongListsOfLanguagesAndWordsAreMatchedInOnePass) {
+  constexpr int kLanguages = 100'000;
+  std::string codes = "EN\nDE\n";
+  std::vector<LangBool> longer = {{"de", true}, {"unknown"}, {"En"}};
+  for (int i = 0; i < kLanguages; ++i) {
+    codes += fmt::format("x{}\n", i);
+    longer.push_back({fmt::format("X{}", i)});
+  }
+  data.Write("Languages.txt", codes);
+  constexpr int kWords = 1'000'000;
+  std::string words;
+  for (int i = 0; i < kWords; ++i) words += fmt::format("w{}: 'W'\n", i);
+  data.Write("Languages/EN.txt", words);
+  data.Write("Languages/DE.txt", "w1: 'De'");
+
+  EXPECT_THAT(Start(SystemLanguage::German).Keys(), testing::SizeIs(kWords));
+  EXPECT_EQ(Words::Get("w1") + Words::Get("w7"), "DeERROR!");
+  auto& label = Build<UILocalize>([&](UILocalize& made) {
+    made.checkSize = {{"de", true}, {"X7"}};
+    made.checkFont = longer;
+  });
+  ASSERT_THAT(label.checkSize, testing::SizeIs(kLanguages + 2));
+  EXPECT_EQ(label.checkSize[2].Language, "EN");
+  EXPECT_EQ(label.checkSize.back().Language, fmt::format("x{}", kLanguages - 1));
+  ASSERT_THAT(label.checkFont, testing::SizeIs(kLanguages + 2));
+  EXPECT_EQ(label.checkFont[1].Language, "En");
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "stress/mutator.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <vector>
+
+#include <fmt/core.h>
 
 #include "engine/core/json.h"
 #include "engine/core/strings.h"
@@ -46,6 +49,16 @@ constexpr std::array kSplinters{"\0"sv,
                                 "9"sv,
                                 "e99"sv,
                                 "<"sv};
+
+/// Wide enough that a reader whose time grows as the square of the width takes seconds.
+constexpr int kWidth = 20'000;
+
+std::string Repeated(std::string_view piece, int times) {
+  std::string repeated;
+  repeated.reserve(piece.size() * static_cast<std::size_t>(times));
+  for (int i = 0; i < times; ++i) repeated += piece;
+  return repeated;
+}
 
 void Collect(Json& value, std::vector<Json*>& nodes) {
   nodes.push_back(&value);
@@ -95,13 +108,17 @@ void Mutator::DamageBytes(std::string& bytes) {
   const std::size_t at = dice_.Roll(bytes.size() + 1);
   const std::size_t length = 1 + dice_.Roll(dice_.OneIn(4) ? 400 : 8);
   const std::string_view splinter = dice_.Pick(kSplinters);
-  switch (dice_.Roll(7)) {
+  switch (dice_.Roll(8)) {
     case 0: bytes.resize(at); break;
     case 1: bytes.erase(at, length); break;
     case 2: bytes.insert(dice_.Roll(bytes.size() + 1), bytes.substr(at, length)); break;
     case 3: bytes.replace(at, splinter.size(), splinter); break;
     case 4:
       for (std::size_t copy = 0; copy < length; ++copy) bytes.insert(at, splinter);
+      break;
+    case 5:
+      // A line, an element or a member that comes back thousands of times.
+      bytes.insert(at, Repeated(bytes.substr(at, std::min<std::size_t>(length, 40)), kWidth));
       break;
     default: bytes.replace(at, 1, 1, static_cast<char>(bytes[at] ^ (1 << dice_.Roll(8))));
   }
@@ -110,6 +127,7 @@ void Mutator::DamageBytes(std::string& bytes) {
 void Mutator::Reshape(Json& document) {
   const auto nodes = Nodes(document);
   Json& node = *dice_.Pick(nodes);
+  if (node.is_structured() && dice_.OneIn(8)) return Widen(node);
   if (node.is_structured() && !node.empty() && !dice_.OneIn(3)) return Rearrange(node);
   node = dice_.OneIn(3) ? Json(*dice_.Pick(nodes)) : OddValue();
 }
@@ -122,6 +140,18 @@ void Mutator::Rearrange(Json& container) {
   if (dice_.OneIn(2)) return;
   if (container.is_array()) return container.push_back(entry);
   container[std::string(dice_.Pick(kTexts))] = entry;
+}
+
+/// Adds many empty entries to an array, or many members that no reader knows to an object.
+void Mutator::Widen(Json& container) {
+  const Json entry = dice_.OneIn(2) ? Json::object() : Json(dice_.Pick(kWholeNumbers));
+  if (container.is_array()) {
+    for (int i = 0; i < kWidth; ++i) container.push_back(entry);
+    return;
+  }
+  // Added as they come, since looking each name up first would take as long as the readers did.
+  auto& members = container.get_ref<Json::object_t&>();
+  for (int i = 0; i < kWidth; ++i) members.emplace_back(fmt::format("wide{}", i), entry);
 }
 
 void Mutator::Revalue(Json& value) {

@@ -24,6 +24,7 @@ class Mutator {
   void DamageBytes(std::string& bytes);
   void Reshape(Json& document);
   void Rearrange(Json& container);
+  void Widen(Json& container);
   void Revalue(Json& value);
   Json OddValue();
 

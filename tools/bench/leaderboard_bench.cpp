@@ -1,9 +1,8 @@
-#include <chrono>
-
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "bench/meters.h"
 #include "engine/application.h"
 #include "engine/core/random.h"
 #include "platform/desktop/build_settings.h"
@@ -31,12 +30,6 @@ std::string MakeBoard() {
   }
   board.back() = '}';
   return board;
-}
-
-double SecondsOf(const std::function<void()>& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 /// From the request to the ranked list. "timesParse" compares that with the JSON library's plain

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,12 @@ inline constexpr int kTimedFrames = 120;
 inline double Now() {
   const auto now = std::chrono::steady_clock::now().time_since_epoch();
   return std::chrono::duration<double, std::milli>(now).count();
+}
+
+inline double SecondsOf(const std::function<void()>& work) {
+  const double start = Now();
+  work();
+  return (Now() - start) / 1000;
 }
 
 /// Of all the threads of this process, those of a software renderer too.

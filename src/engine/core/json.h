@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,8 +15,16 @@ namespace yarl {
 /// Copying and writing a value recurse, so deeper documents are refused.
 inline constexpr int kMaxJsonDepth = 64;
 
-/// Throws `std::runtime_error`, saying where the text goes wrong.
+/// Is told of each step of a parse as it is read: an opening and a closing container with the
+/// container, a member's name as a text, and each other value before it is stored, which it may
+/// change. The depth counts the containers around the step.
+using JsonWatch = std::function<void(int depth, Json::parse_event_t step, Json& value)>;
+
+/// Throws `std::runtime_error`, saying where the text goes wrong. Of two members with one name, the
+/// first place and the last value stay. Takes time linear in the text, however wide the document.
 Json ParseJson(std::string_view text);
+/// Exceptions that `watch` throws pass through.
+Json ParseJson(std::string_view text, const JsonWatch& watch);
 std::optional<Json> TryParseJson(std::string_view text);
 /// Compact text. Unlike `Json::dump`, it does not throw on text that is not UTF-8.
 std::string WriteJson(const Json& value);

@@ -12,8 +12,38 @@ constexpr char32_t kReplacement = U'\uFFFD';
 constexpr char32_t kHighSurrogates = 0xD800;
 constexpr char32_t kLowSurrogates = 0xDC00;
 constexpr char32_t kSupplementary = 0x10000;
+/// Below it, a code point is its own one byte, which is worth a shortcut in long texts.
+constexpr char32_t kAsciiEnd = 0x80;
+
+bool IsAscii(char byte) { return static_cast<unsigned char>(byte) < kAsciiEnd; }
 
 bool IsIn(char32_t surrogates, char32_t unit) { return (unit & ~0x3FFU) == surrogates; }
+
+/// Takes the code point at the front of the text off it; a byte that begins none stands for one.
+char32_t TakeCodePoint(std::string_view& text) {
+  if (IsAscii(text.front())) {
+    const auto point = static_cast<char32_t>(text.front());
+    text.remove_prefix(1);
+    return point;
+  }
+  utf8proc_int32_t point = 0;
+  const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
+                                       std::ssize(text), &point);
+  text.remove_prefix(length > 0 ? static_cast<std::size_t>(length) : 1);
+  return length > 0 ? static_cast<char32_t>(point) : kReplacement;
+}
+
+void AppendUtf8(std::string& text, char32_t point) {
+  if (point < kAsciiEnd) {
+    text += static_cast<char>(point);
+    return;
+  }
+  const auto value = static_cast<utf8proc_int32_t>(point);
+  std::array<utf8proc_uint8_t, 4> bytes{};
+  const auto length = utf8proc_encode_char(
+      utf8proc_codepoint_valid(value) ? value : utf8proc_int32_t{kReplacement}, bytes.data());
+  text.append(bytes.begin(), bytes.begin() + length);
+}
 
 std::string MapCase(std::string_view text, utf8proc_int32_t (*map)(utf8proc_int32_t)) {
   std::u32string points = ToCodePoints(text);
@@ -27,31 +57,23 @@ std::string MapCase(std::string_view text, utf8proc_int32_t (*map)(utf8proc_int3
 
 std::u32string ToCodePoints(std::string_view text) {
   std::u32string points;
-  while (!text.empty()) {
-    utf8proc_int32_t point = 0;
-    const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
-                                         std::ssize(text), &point);
-    points += length > 0 ? static_cast<char32_t>(point) : kReplacement;
-    text.remove_prefix(length > 0 ? static_cast<std::size_t>(length) : 1);
-  }
+  points.reserve(text.size());
+  while (!text.empty()) points += TakeCodePoint(text);
   return points;
 }
 
 std::string ToUtf8(std::u32string_view codePoints) {
   std::string text;
-  for (const char32_t point : codePoints) {
-    const auto value = static_cast<utf8proc_int32_t>(point);
-    std::array<utf8proc_uint8_t, 4> bytes{};
-    const auto length = utf8proc_encode_char(
-        utf8proc_codepoint_valid(value) ? value : utf8proc_int32_t{kReplacement}, bytes.data());
-    text.append(bytes.begin(), bytes.begin() + length);
-  }
+  text.reserve(codePoints.size());
+  for (const char32_t point : codePoints) AppendUtf8(text, point);
   return text;
 }
 
 std::u16string ToUtf16(std::string_view text) {
   std::u16string units;
-  for (const char32_t point : ToCodePoints(text)) {
+  units.reserve(text.size());
+  while (!text.empty()) {
+    const char32_t point = TakeCodePoint(text);
     if (point < kSupplementary) {
       units += static_cast<char16_t>(point);
     } else {
@@ -63,15 +85,17 @@ std::u16string ToUtf16(std::string_view text) {
 }
 
 std::string ToUtf8(std::u16string_view units) {
-  std::u32string points;
-  for (const char32_t unit : units) {
-    if (IsIn(kLowSurrogates, unit) && !points.empty() && IsIn(kHighSurrogates, points.back())) {
-      points.back() = kSupplementary + ((points.back() & 0x3FFU) << 10U) + (unit & 0x3FFU);
-    } else {
-      points += unit;
+  std::string text;
+  text.reserve(units.size());
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    char32_t point = units[i];
+    if (IsIn(kHighSurrogates, point) && i + 1 < units.size() &&
+        IsIn(kLowSurrogates, units[i + 1])) {
+      point = kSupplementary + ((point & 0x3FFU) << 10U) + (units[++i] & 0x3FFU);
     }
+    AppendUtf8(text, point);
   }
-  return ToUtf8(points);
+  return text;
 }
 
 bool IsUtf8(std::string_view bytes) { return ToUtf8(ToCodePoints(bytes)) == bytes; }

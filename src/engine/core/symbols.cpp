@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 
 namespace yarl {
 namespace {
@@ -22,13 +23,22 @@ std::string Demangle(const char* symbol) {
 }
 
 /// Without its namespace and parameters; empty for a function that is not the game's.
-std::string FunctionAt(const void* address) {
+std::string LookUpFunctionAt(const void* address) {
   constexpr std::string_view kOwn = "yarl::";
   Dl_info found{};
   if (dladdr(address, &found) == 0 || !found.dli_sname) return {};
   const std::string name = Demangle(found.dli_sname);
   if (!name.starts_with(kOwn)) return {};
   return name.substr(kOwn.size(), name.find_first_of("([") - kOwn.size());
+}
+
+/// A look-up searches the whole table of symbols, and a reader that warns of each of many faulty
+/// lines comes back to the same few places again and again.
+const std::string& FunctionAt(const void* address) {
+  thread_local std::unordered_map<const void*, std::string> known;
+  const auto found = known.find(address);
+  return found != known.end() ? found->second
+                              : known.emplace(address, LookUpFunctionAt(address)).first->second;
 }
 
 }  // namespace
@@ -40,7 +50,7 @@ std::string CallStack() {
   const int depth = backtrace(frames.data(), frames.size());
   std::string lines;
   for (const void* frame : std::span(frames).first(depth)) {
-    const std::string function = FunctionAt(frame);
+    const std::string& function = FunctionAt(frame);
     if (function.empty() || function == __func__) continue;
     lines.append(lines.empty() ? "" : "\n").append(function);
   }

@@ -1,6 +1,9 @@
 #include "engine/storage/key_value_file.h"
 
+#include <algorithm>
 #include <cmath>
+#include <concepts>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -11,10 +14,6 @@
 
 namespace yarl {
 namespace {
-
-/// A finished campaign saves in under 4 KB, and the preferences hold little more than the cached
-/// remote configuration. This leaves room for any honest file and keeps out a runaway one.
-constexpr std::size_t kSizeLimit = 4 << 20;
 
 /// Calls `visit` with each map and the name of its member in the document.
 void ForEachMap(auto& maps, auto visit) {
@@ -33,15 +32,22 @@ Json Encode(float value) {
   return BriefNumber(value);
 }
 
+std::optional<int> InRange(std::integral auto number) {
+  return std::in_range<int>(number) ? std::optional(static_cast<int>(number)) : std::nullopt;
+}
+
 template <class T>
 std::optional<T> Decode(const Json& value) {
   if constexpr (std::is_same_v<T, float>) {
     if (value.is_string()) return ParseNumber<float>(value.get<std::string>());
     if (value.is_number()) return value.get<float>();
   } else if constexpr (std::is_same_v<T, int>) {
-    if (value.is_number_integer()) return ParseNumber<int>(WriteJson(value));
-  } else if (value.type() == Json(T{}).type()) {
-    return value.get<T>();
+    if (value.is_number_unsigned()) return InRange(value.get<std::uint64_t>());
+    if (value.is_number_integer()) return InRange(value.get<std::int64_t>());
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    if (value.is_string()) return value.get<std::string>();
+  } else if (value.is_boolean()) {
+    return value.get<bool>();
   }
   return std::nullopt;
 }
@@ -55,10 +61,11 @@ KeyValueFile::Maps ReadDocument(const Json& document) {
       throw std::runtime_error(fmt::format("\"{}\" is no array", name));
     }
     for (const Json& entry : entries) {
-      const auto key = Decode<std::string>(Member(entry, "Key"));
-      const auto value = Decode<T>(Member(entry, "Value"));
+      auto key = Decode<std::string>(Member(entry, "Key"));
+      auto value = Decode<T>(Member(entry, "Value"));
       if (!key || !value) throw std::runtime_error(fmt::format("\"{}\" has a bad entry", name));
-      map.insert_or_assign(*key, *value);
+      // A file written here lists its keys in order, which the hint turns into a constant cost.
+      map.insert_or_assign(map.end(), *std::move(key), *std::move(value));
     }
   });
   return maps;
@@ -92,7 +99,7 @@ KeyValueFile::KeyValueFile(std::filesystem::path path, std::string_view codeword
 }
 
 void KeyValueFile::Read() {
-  const auto text = ReadOwnFile(path_, kSizeLimit);
+  const auto text = ReadOwnFile(path_, kMostBytes);
   if (!text) return;
   maps = ReadDocument(ParseJson(Scramble(WithoutByteOrderMark(*text))));
 }
@@ -110,6 +117,17 @@ bool KeyValueFile::Write() const {
 
 std::string KeyValueFile::Scramble(std::string_view text) const {
   if (codeword_.empty()) return std::string(text);
+  const auto isAscii = [](auto unit) { return static_cast<std::uint32_t>(unit) < 0x80; };
+  if (std::ranges::all_of(codeword_, isAscii) && std::ranges::all_of(text, [&](char byte) {
+        return isAscii(static_cast<unsigned char>(byte));
+      })) {
+    // Each byte is its own unit, and stays one.
+    std::string bytes(text);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      bytes[i] = static_cast<char>(bytes[i] ^ codeword_[i % codeword_.size()]);
+    }
+    return bytes;
+  }
   std::u16string units = ToUtf16(text);
   for (std::size_t i = 0; i < units.size(); ++i) units[i] ^= codeword_[i % codeword_.size()];
   return ToUtf8(units);

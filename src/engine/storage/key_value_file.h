@@ -17,6 +17,11 @@ class KeyValueFile {
   using Map = std::map<std::string, T, std::less<>>;
   using Maps = std::tuple<Map<std::string>, Map<int>, Map<float>, Map<bool>>;
 
+  /// A finished campaign saves in under 4 KB, but the preferences keep the remote configuration's
+  /// reply, which may be as long as a reply may be (32 MiB) and grows up to six times as an escaped
+  /// text. This leaves room for any file that the game writes and keeps out a runaway one.
+  static constexpr std::size_t kMostBytes = std::size_t{256} << 20U;
+
   /// Reads the file, if there is one. The text is scrambled with the codeword, if there is one.
   KeyValueFile(std::filesystem::path path, std::string_view codeword);
 

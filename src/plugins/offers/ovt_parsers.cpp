@@ -1,5 +1,7 @@
 #include "plugins/offers/ovt_parsers.h"
 
+#include <unordered_map>
+
 #include "engine/core/json.h"
 #include "plugins/offers/marks.h"
 #include "plugins/remoteconfig/config_values.h"
@@ -20,8 +22,14 @@ void OvtInterstitialParser::InitInterstitial(InterstitialData& interstitialData,
 }
 
 void OvtMarkParser::InitMark(MarkData& mark, const Json& currentJson) {
+  if (!currentJson.is_object()) return;
+  // Each key found by name would look through all the members.
+  std::unordered_map<std::string_view, const Json*> given;
+  for (const auto& member : currentJson.items()) given.emplace(member.key(), &member.value());
   for (auto& [key, isShowing] : mark.InterstitialKeys) {
-    if (currentJson.contains(key)) isShowing = ConfigValue::AsBool(Member(currentJson, key));
+    if (const auto found = given.find(key); found != given.end()) {
+      isShowing = ConfigValue::AsBool(*found->second);
+    }
   }
 }
 

@@ -1,5 +1,7 @@
 #include "plugins/remoteconfig/blx_configs_handler.h"
 
+#include <unordered_set>
+
 #include <fmt/core.h>
 
 #include "engine/core/json.h"
@@ -49,12 +51,13 @@ std::string ChooseConfig() {
 /// Providers and the document's members are paired by position, not by name.
 StringMap ProviderVersions(const Json& document) {
   StringMap versions;
+  std::unordered_set<std::string_view> named;
   auto member = document.is_object() ? document.begin() : document.end();
   for (const std::string& provider : *BLXStaticData::listProvider) {
     const std::string version =
         member == document.end() ? "" : ConfigValue::AsText(Member(*member++, "version"));
-    const bool repeated = std::ranges::count(versions, provider, &StringMap::value_type::first) > 0;
-    if (!provider.empty() && !repeated) versions.emplace_back(provider, version);
+    if (!provider.empty() && named.insert(provider).second)
+      versions.emplace_back(provider, version);
   }
   return versions;
 }

@@ -64,13 +64,11 @@ Json JsonDecode(std::string_view text) {
   using Step = Json::parse_event_t;
   Json first;
   const auto keepFirstValue = [&first](int depth, Step step, Json& value) {
-    if (depth > kMaxJsonDepth) throw std::runtime_error("the document is nested too deeply");
     if (value.is_number()) value = value.get<double>();
     if (depth == 0 && step != Step::object_start && step != Step::array_start) first = value;
-    return true;
   };
   try {
-    return Json::parse(text, keepFirstValue);
+    return ParseJson(text, keepFirstValue);
   } catch (const std::exception&) {
     // Whole, if the fault lies behind it.
     return first;

@@ -131,10 +131,10 @@ void WebLanguageParser::Complete(std::vector<KeyWord>& words,
   Log::Warning(fmt::format(
       "Mismatch of entries count:\nDefault language ({}) = {} / Current language ({}) = {}",
       localizator->DefaultLanguage, defaults.size(), localizator->CurrentLanguage(), words.size()));
+  std::unordered_set<std::string> present;
+  for (const KeyWord& entry : words) present.insert(entry.Key);
   for (const KeyWord& entry : defaults) {
-    if (std::ranges::count(words, entry.Key, &KeyWord::Key) == 0) {
-      words.push_back({entry.Key, "ERROR!"});
-    }
+    if (present.insert(entry.Key).second) words.push_back({entry.Key, "ERROR!"});
   }
 }
 

@@ -1,5 +1,8 @@
 #include "screens/localisation/ui_localize.h"
 
+#include <functional>
+#include <unordered_set>
+
 #include <fmt/core.h>
 
 #include "engine/core/strings.h"
@@ -13,18 +16,23 @@ using Capitalization = UILocalize::Capitalization;
 
 const std::vector<std::string>& Languages() { return Localizator::Instance()->Languages(); }
 
+std::unordered_set<std::string> LowerCase(const auto& names, auto project) {
+  std::unordered_set<std::string> lower;
+  for (const auto& name : names) lower.insert(ToLower(std::invoke(project, name)));
+  return lower;
+}
+
 /// Adds the languages that a short list lacks, or drops from a long one those that are unknown.
 void MatchToLanguages(std::vector<LangBool>& switches) {
   const auto& languages = Languages();
   if (switches.size() > languages.size()) {
-    std::erase_if(switches, [&](const LangBool& entry) {
-      return std::ranges::none_of(
-          languages, [&](const auto& code) { return EqualsIgnoreCase(code, entry.Language); });
-    });
+    const auto known = LowerCase(languages, std::identity());
+    std::erase_if(switches,
+                  [&](const LangBool& entry) { return !known.contains(ToLower(entry.Language)); });
   } else if (switches.size() < languages.size()) {
+    auto present = LowerCase(switches, &LangBool::Language);
     for (const std::string& code : languages) {
-      const auto names = [&](const auto& entry) { return EqualsIgnoreCase(entry.Language, code); };
-      if (std::ranges::none_of(switches, names)) switches.push_back({code, false});
+      if (present.insert(ToLower(code)).second) switches.push_back({code, false});
     }
   }
 }

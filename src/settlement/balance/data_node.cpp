@@ -10,6 +10,13 @@
 #include "settlement/balance/object_keys.h"
 
 namespace yarl {
+namespace {
+
+std::string MemberPath(std::string_view path, std::string_view name) {
+  return fmt::format("{}{}{}", path, path.empty() ? "" : ".", name);
+}
+
+}  // namespace
 
 DataError::DataError(std::string_view file, std::string_view path, std::string_view problem)
     : std::runtime_error(path.empty() ? fmt::format("{}: {}", file, problem)
@@ -20,8 +27,7 @@ DataNode::DataNode(const Json& value, std::string file, std::string path)
 
 DataNode DataNode::operator[](std::string_view name) const {
   if (!value_->is_null() && !value_->is_object()) FailAsNo("an object");
-  return {Member(*value_, name), file_,
-          fmt::format("{}{}{}", path_, path_.empty() ? "" : ".", name)};
+  return {Member(*value_, name), file_, MemberPath(path_, name)};
 }
 
 bool DataNode::IsMissing() const { return value_->is_null(); }
@@ -68,7 +74,8 @@ ResourceAmounts DataNode::Amounts() const {
   if (!value_->is_object()) FailAsNo("an object of amounts");
   ResourceAmounts amounts;
   for (const auto& item : value_->items()) {
-    const DataNode member = (*this)[item.key()];
+    // Not found by name, which would look through all the members for each of them.
+    const DataNode member(item.value(), file_, MemberPath(path_, item.key()));
     const ResourceName resource = member.LookUp(ObjectKeys::GetResName, item.key());
     if (resource == ResourceName::nothing) member.Fail("there is no stock of it");
     amounts.Add(resource, member.Number());

@@ -40,7 +40,7 @@ void RefuseRepeatedMembers(std::string_view text) {
     }
     return true;
   };
-  std::ignore = Json::parse(text, watch);
+  std::ignore = ParseJson(text, watch);
 }
 
 Json ReadDocument() {
