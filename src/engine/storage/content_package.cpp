@@ -54,7 +54,10 @@ Routine ContentPackage::Load() {
     if (*bytes) (*bytes)->append(chunk);
   };
   transfer_ = Http::Retrieve({.url = location_, .timeLimit = kTimeLimit, .onChunk = collect});
-  co_await Until([this, bytes] { return transfer_->reply || !*bytes; });
+  // Named, not a temporary of the co_await: this compiler destroys such a temporary twice, which
+  // would let go of the shared bytes once too often.
+  const Wait arrived = Until([this, bytes] { return transfer_->reply || !*bytes; });
+  co_await arrived;
   if (!*bytes) {
     transfer_.reset();
     throw std::runtime_error(fmt::format("Package {} is refused: it is larger than {} MiB",
