@@ -2,6 +2,8 @@
 #include "engine/scene/scenes.h"
 #include "play/play_test.h"
 #include "playtest/saved_game.h"
+#include "screens/windows/huts/info_popup.h"
+#include "screens/windows/huts/invite_settlers_button.h"
 #include "settlement/economy/stock/resource_control.h"
 
 namespace yarl {
@@ -68,6 +70,26 @@ TEST_F(WindowsPlay, WhatTheStockCannotPayForLooksSoAndSaysSoOverTheWindow) {
   EXPECT_TRUE(locked("invite"));
   ResourceControl::AddResources(ResourceName::influence, 1000);
   EXPECT_FALSE(locked("invite"));
+}
+
+TEST_F(WindowsPlay, TheInvitationSaysWhichOfItsTwoRefusalsItIs) {
+  SavedGame saved = SavedGame::Settled(1, 0);
+  saved.stock["influence"] = 0;
+  saved.Launch(game);
+  game.Tap("yarlHut/info");
+  game.Wait(0.5f);
+  // An offer for more settlers than the hall has room for, as a stale one could be.
+  auto& invite = *InfoPopupControl::Instance()->view().inviteSettlersButton;
+  invite.SetButton(5, 0, 15, 15);
+  game.Tap("InfoPanel/invite");
+  game.Wait(1);
+  EXPECT_THAT(Texts("InfoPanel"), Contains("No room left"));
+
+  game.Wait(2);
+  invite.SetButton(5, 100, 5, 15);
+  game.Tap("InfoPanel/invite");
+  game.Wait(1);
+  EXPECT_THAT(Texts("InfoPanel"), Contains("Not enough yet"));
 }
 
 }  // namespace

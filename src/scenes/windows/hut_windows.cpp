@@ -161,9 +161,10 @@ InviteSettlersButton& AddInvitation(Object& parent) {
   auto& button = plank.Add<InviteSettlersButton>();
   LockWhenUnaffordable(plank);
   button.buttonText = WithIcons(Label(plank, "offer", theme::kFloating.Sized(26), OnPlank()));
-  // A band just above it, so that a second press still reaches the button.
+  // A band just above it, so that a second press still reaches the button. Its words say which of
+  // two refusals it is.
   constexpr Vec2 kBand{kCardWidth - 2 * kCardMargin, 60};
-  button.errorMessage = Refusal(plank, At(kTop, {0, kBand.y / 2 + 6}, kBand));
+  button.errorMessage = Refusal(plank, At(kTop, {0, kBand.y / 2 + 6}, kBand), "");
   return button;
 }
 

@@ -76,7 +76,10 @@ Text& Refusal(Object& over, const Transform& place, const std::string& key) {
   plate.object().Add<NoticePlate>().group = group;
   plate.object().SetActive(false);
 
-  Text& words = Caption(plate.object(), key, theme::kHeading.Sized(30), {});
+  const theme::Type type = theme::kHeading.Sized(30);
+  // Words that their owner writes must not give way to a key's as the plate first shows.
+  Text& words = key.empty() ? Label(plate.object(), "words", type, {})
+                            : Caption(plate.object(), key, type, {});
   words.object().Add<ContentFitter>();
   return words;
 }

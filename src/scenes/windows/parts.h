@@ -49,7 +49,8 @@ void AddRays(Object& parent, float diameter);
 Text& WithIcons(Text& text);
 /// The word that a press was refused, on a golden plate that sinks into `place` and fades again,
 /// over everything else on its screen. The plate grows beyond `place` for longer words. Over a
-/// whole screen, let it rest in the upper middle, clear of the stock bar.
+/// whole screen, let it rest in the upper middle, clear of the stock bar. With no key, the owner
+/// writes the words before each show.
 Text& Refusal(Object& over, const Transform& place, const std::string& key = "notEnough");
 
 struct CounterLook {
