@@ -163,6 +163,8 @@ TEST_F(PackageTest, APackageIsRefusedBeforeItCostsMoreThanItMay) {
       {Zip({{std::string(Limits::kNameBytes + 1, 'n'), "x"}}), "names a path longer"},
       {Zip({{ReplaceAll(std::string(Limits::kNameDepth + 1, 'd'), "d", "d/") + "x", "x"}}),
        "deeper than 16 folders"},
+      {Zip({{ReplaceAll(std::string(Limits::kNameDepth + 1, 'd'), "d", "d\\") + "x", "x"}}),
+       "deeper than 16 folders"},
   };
   for (const auto& [package, reason] : cases) {
     Ship(package, 1, 0);
