@@ -106,6 +106,7 @@ TEST_F(PackageTest, AnOddThingInPlaceOfTheCachedCopyIsDroppedAndFetchedAgain) {
   const std::vector<std::pair<std::string, std::function<void()>>> odd{
       {"a link", [&] { fs::create_symlink(outside.path() / "planted.zip", cached); }},
       {"a pipe", [&] { ASSERT_EQ(mkfifo(cached.c_str(), 0600), 0); }},
+      {"a folder", [&] { fs::create_directories(cached / "inside"); }},
   };
   for (const auto& [kind, plant] : odd) {
     SCOPED_TRACE(kind);
