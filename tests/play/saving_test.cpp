@@ -47,5 +47,17 @@ TEST_F(SavingPlay, EachPassThatCannotBeWrittenIsToldOnceAndTheNextTriesAgain) {
   EXPECT_GT(std::filesystem::last_write_time(save), written);
 }
 
+TEST_F(SavingPlay, ASaveThatFailsBehindTheRegionMapIsToldWhenTheMapCloses) {
+  SavedGame{}.Launch(game);
+  game.Tap("hud/map");
+  std::filesystem::create_directories(profile.path() / "saveData.txt.tmp" / "in the way");
+  game.Pause();
+  game.Resume();
+  EXPECT_FALSE(ToldWithin(3));
+  game.Tap("region/close");
+  EXPECT_TRUE(ToldWithin(1));
+  EXPECT_THAT(game.TakeLog(LogType::Error), testing::SizeIs(1));
+}
+
 }  // namespace
 }  // namespace yarl

@@ -106,6 +106,7 @@ TEST_F(PackageTest, AnOddThingInPlaceOfTheCachedCopyIsDroppedAndFetchedAgain) {
   const std::vector<std::pair<std::string, std::function<void()>>> odd{
       {"a link", [&] { fs::create_symlink(outside.path() / "planted.zip", cached); }},
       {"a pipe", [&] { ASSERT_EQ(mkfifo(cached.c_str(), 0600), 0); }},
+      {"a folder", [&] { fs::create_directories(cached / "inside"); }},
   };
   for (const auto& [kind, plant] : odd) {
     SCOPED_TRACE(kind);
@@ -162,6 +163,8 @@ TEST_F(PackageTest, APackageIsRefusedBeforeItCostsMoreThanItMay) {
       {many(), "more than 4096 entries"},
       {Zip({{std::string(Limits::kNameBytes + 1, 'n'), "x"}}), "names a path longer"},
       {Zip({{ReplaceAll(std::string(Limits::kNameDepth + 1, 'd'), "d", "d/") + "x", "x"}}),
+       "deeper than 16 folders"},
+      {Zip({{ReplaceAll(std::string(Limits::kNameDepth + 1, 'd'), "d", "d\\") + "x", "x"}}),
        "deeper than 16 folders"},
   };
   for (const auto& [package, reason] : cases) {

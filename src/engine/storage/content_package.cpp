@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include "engine/application.h"
+#include "engine/core/log.h"
 #include "engine/storage/files.h"
 #include "engine/storage/resources.h"
 #include "engine/system/http.h"
@@ -32,6 +33,13 @@ std::vector<std::string> FilledLines(std::string_view text) {
     if (!Trim(line).empty()) lines.emplace_back(Trim(line));
   }
   return lines;
+}
+
+/// What cannot be removed, such as a folder, is set aside, so that a fresh copy can take the name.
+void Drop(const fs::path& file) {
+  std::error_code error;
+  if (fs::remove(file, error) || !error) return;
+  Guarded([&] { SetAside(file); });  // What stays is refused again next time.
 }
 
 }  // namespace
@@ -94,8 +102,7 @@ void ContentPackage::Open() {
     scenePaths_ = FilledLines(Resources::Overlay(CacheFile(), kSceneList).value_or(""));
     loaded_ = true;
   } catch (const std::runtime_error& failure) {
-    std::error_code ignored;  // What cannot go is refused again next time.
-    fs::remove(CacheFile(), ignored);
+    Drop(CacheFile());
     throw std::runtime_error(fmt::format("Package {} is refused: {}", location_, failure.what()));
   }
 }

@@ -128,8 +128,12 @@ ZipIndex ReadZipIndex(const std::filesystem::path& archive, std::uint64_t mostEn
     index.inflatedSize +=
         std::min(size, std::numeric_limits<std::uint64_t>::max() - index.inflatedSize);
     index.longestName = std::max<std::size_t>(index.longestName, name.size());
-    const std::string_view path = std::string_view(name).substr(0, name.find_last_not_of('/') + 1);
-    index.deepestName = std::max<std::size_t>(index.deepestName, std::ranges::count(path, '/'));
+    // The archive reader takes a backslash for a slash as well.
+    const auto isSeparator = [](char letter) { return letter == '/' || letter == '\\'; };
+    const std::string_view path =
+        std::string_view(name).substr(0, name.find_last_not_of("/\\") + 1);
+    index.deepestName =
+        std::max<std::size_t>(index.deepestName, std::ranges::count_if(path, isSeparator));
   }
   if (at != directory.start + directory.size) Broken();
   return index;

@@ -8,8 +8,13 @@
 
 namespace yarl {
 
+void SaveFailureNotice::OnCreate() {
+  // Also while the region map hides the settlement, which a save at a pause may fail behind.
+  WhileAlive(SaveManager::saveFailed->Subscribe([this] { Tell(); }));
+}
+
 void SaveFailureNotice::OnEnable() {
-  WhileEnabled(SaveManager::saveFailed->Subscribe([this] { Tell(); }));
+  if (std::exchange(owed_, false)) Tell();
 }
 
 void SaveFailureNotice::OnPause(bool paused) {
@@ -17,7 +22,7 @@ void SaveFailureNotice::OnPause(bool paused) {
 }
 
 void SaveFailureNotice::Tell() {
-  if (Application::Current().IsPaused()) {
+  if (Application::Current().IsPaused() || !object().IsActive()) {
     owed_ = true;
     return;
   }

@@ -9,12 +9,13 @@ namespace yarl {
 class Text;
 
 /// Tells the player each time the game could not be saved. A save that fails while the game is
-/// paused is told when the player comes back.
+/// paused, or while the notice is hidden, is told when the player can see it.
 class SaveFailureNotice : public Component {
  public:
   Ref<Text> notice;
 
  private:
+  void OnCreate() override;
   void OnEnable() override;
   void OnPause(bool paused) override;
 
