@@ -1,5 +1,6 @@
 #include "settlement/balance/game_balance_parser.h"
 
+#include <array>
 #include <set>
 
 #include "engine/core/json.h"
@@ -157,8 +158,13 @@ HutParameters ReadHut(const DataNode& record) {
 }
 
 std::map<HutName, HutParameters> ReadHuts(const DataNode& records) {
+  // The order in which the huts are read, which decides the fault that is named first.
+  constexpr std::array kReadOrder{HutName::woodHut,    HutName::stoneHut, HutName::ironHut,
+                                  HutName::leatherHut, HutName::meatHut,  HutName::fishHut,
+                                  HutName::yarlHut,    HutName::tower,    HutName::stockade};
+  static_assert(kReadOrder.size() == kHuts.size());
   std::map<HutName, HutParameters> huts;
-  for (const HutName hut : kHuts) huts[hut] = ReadHut(records[ObjectKeys::GetHutString(hut)]);
+  for (const HutName hut : kReadOrder) huts[hut] = ReadHut(records[ObjectKeys::GetHutString(hut)]);
   return huts;
 }
 
