@@ -1,6 +1,7 @@
 #include "settlement/balance/data_node.h"
 
 #include <algorithm>
+#include <set>
 
 #include <fmt/core.h>
 
@@ -21,6 +22,26 @@ std::string MemberPath(std::string_view path, std::string_view name) {
 DataError::DataError(std::string_view file, std::string_view path, std::string_view problem)
     : std::runtime_error(path.empty() ? fmt::format("{}: {}", file, problem)
                                       : fmt::format("{}: {}: {}", file, path, problem)) {}
+
+void RefuseRepeatedMembers(std::string_view file, std::string_view text) {
+  struct OpenObject {
+    std::string path;
+    std::set<std::string> names = {};
+  };
+  std::vector<OpenObject> open;
+  std::string path;
+  const auto watch = [&](int, Json::parse_event_t event, Json& parsed) {
+    if (event == Json::parse_event_t::object_start)
+      open.push_back({open.empty() ? "" : path + "."});
+    if (event == Json::parse_event_t::object_end) open.pop_back();
+    if (event == Json::parse_event_t::key) {
+      const auto name = parsed.get<std::string>();
+      path = open.back().path + name;
+      if (!open.back().names.insert(name).second) throw DataError(file, path, "named twice");
+    }
+  };
+  std::ignore = ParseJson(text, watch);
+}
 
 DataNode::DataNode(const Json& value, std::string file, std::string path)
     : value_(&value), file_(std::move(file)), path_(std::move(path)) {}
