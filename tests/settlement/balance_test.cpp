@@ -216,6 +216,15 @@ TEST_F(BalanceTest, NonsenseNumbersAndFreeHutsAreRefused) {
   }
 }
 
+TEST_F(BalanceTest, TheLeatherHutIsReadBeforeTheMeatHut) {
+  EXPECT_THAT(
+      [this] {
+        ParsePatched(
+            R"({"hutParameters": {"meatHut": {"type": "x"}, "leatherHut": {"type": "y"}}})");
+      },
+      ThrowsMessage<DataError>(HasSubstr("config.hutParameters.leatherHut.type:")));
+}
+
 TEST_F(BalanceTest, BrokenTextAndRepeatedMembersAreRefused) {
   EXPECT_THAT([this] { Parse("{\"config\": "); },
               ThrowsMessage<DataError>(HasSubstr("blx_configs.json: parse error at line 1")));

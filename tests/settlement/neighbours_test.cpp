@@ -169,6 +169,13 @@ TEST_F(MissionTest, TheWholeFileIsCheckedAtStartAndAFaultIsNamed) {
                 testing::ThrowsMessage<DataError>(
                     testing::StartsWith(fmt::format("reds_missions.json: {}: ", member))));
   }
+  std::string repeated = WriteJson(shipped);
+  repeated.replace(repeated.find(R"("resources":{)"), 13, R"("resources":{"stone":1,)");
+  WriteFileAtomically(data.path() / "reds_missions.json", repeated);
+  Launch();
+  EXPECT_THAT([] { RedsMissionParser::CheckAllMissions(); },
+              testing::ThrowsMessage<DataError>(
+                  "reds_missions.json: Oskirra.1.resources.stone: named twice"));
 }
 
 TEST_F(MissionTest, ADrawnAmountStaysWithinWhatAStockHolds) {

@@ -13,6 +13,7 @@
 #include "platform/desktop/build_settings.h"
 #include "platform/desktop/local_services.h"
 #include "plugins/remoteconfig/blx_configs_handler.h"
+#include "settlement/balance/data_node.h"
 
 namespace yarl {
 namespace {
@@ -21,6 +22,7 @@ namespace fs = std::filesystem;
 
 constexpr int kElements = 200'000;
 constexpr int kMembers = 50'000;
+constexpr std::size_t kLongName = 1'000'000;
 constexpr std::string_view kVersion = "1.0";
 
 /// An array of many empty objects, or an object of many members.
@@ -122,11 +124,23 @@ void ReadSave(benchmark::State& state, Shape shape) {
   WriteFileAtomically(profile.path / "saveData.txt", Scrambled(text));
   Measure(state, profile, text, [] { return FileStore::GetBool("sound", false); });
 }
+/// The look for members named twice in a data file, here under a name as long as a long file.
+void CheckDataFile(benchmark::State& state, Shape shape) {
+  const Profile profile;
+  const std::string text =
+      fmt::format(R"({{"{}": {}}})", std::string(kLongName, 'n'), WideDocument(shape));
+  Measure(state, profile, text, [&] {
+    RefuseRepeatedMembers("data.json", text);
+    return true;
+  });
+}
 using Reader = void (*)(benchmark::State&, Shape);
 
 const bool registered = [] {
   const std::pair<const char*, Reader> readers[] = {
-      {"ReadKeptConfiguration", ReadKeptConfiguration}, {"ReadSave", ReadSave}};
+      {"ReadKeptConfiguration", ReadKeptConfiguration},
+      {"ReadSave", ReadSave},
+      {"CheckDataFile", CheckDataFile}};
   const std::pair<const char*, Shape> shapes[] = {{"elements", Shape::elements},
                                                   {"members", Shape::members}};
   for (const auto& [reader, measure] : readers) {

@@ -1,6 +1,7 @@
 #include "settlement/balance/data_node.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include <fmt/core.h>
 
@@ -21,6 +22,43 @@ std::string MemberPath(std::string_view path, std::string_view name) {
 DataError::DataError(std::string_view file, std::string_view path, std::string_view problem)
     : std::runtime_error(path.empty() ? fmt::format("{}: {}", file, problem)
                                       : fmt::format("{}: {}: {}", file, path, problem)) {}
+
+void RefuseRepeatedMembers(std::string_view file, std::string_view text) {
+  using Step = Json::parse_event_t;
+  // The way to a member is put together only for the fault: a copy for each member would cost
+  // the length of the way each time.
+  struct Container {
+    std::string step;
+    bool isArray = false;
+    std::size_t entries = 0;
+    std::unordered_set<std::string> names = {};
+  };
+  std::vector<Container> open;
+  const std::string* lastName = nullptr;
+  const auto nextStep = [&] {
+    if (open.empty()) return std::string();
+    Container& around = open.back();
+    if (around.isArray) return fmt::format("[{}]", around.entries++);
+    return around.step.empty() && open.size() == 1 ? *lastName : "." + *lastName;
+  };
+  const auto watch = [&](int, Step step, Json& parsed) {
+    if (step == Step::object_start || step == Step::array_start) {
+      open.push_back({nextStep(), step == Step::array_start});
+    } else if (step == Step::object_end || step == Step::array_end) {
+      open.pop_back();
+    } else if (step == Step::value) {
+      if (!open.empty() && open.back().isArray) ++open.back().entries;
+    } else if (step == Step::key) {
+      const auto [name, isNew] = open.back().names.insert(parsed.get<std::string>());
+      lastName = &*name;
+      if (isNew) return;
+      std::string path;
+      for (const Container& container : open) path += container.step;
+      throw DataError(file, path + (path.empty() ? "" : ".") + *name, "named twice");
+    }
+  };
+  std::ignore = ParseJson(text, watch);
+}
 
 DataNode::DataNode(const Json& value, std::string file, std::string path)
     : value_(&value), file_(std::move(file)), path_(std::move(path)) {}

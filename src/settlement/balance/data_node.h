@@ -17,6 +17,10 @@ class DataError : public std::runtime_error {
   DataError(std::string_view file, std::string_view path, std::string_view problem);
 };
 
+/// Throws `DataError` at the second of two members of one object that share a name, which the
+/// parsed document no longer shows, or where the text cannot be read.
+void RefuseRepeatedMembers(std::string_view file, std::string_view text);
+
 /// A place in a JSON document that knows the way there, so that what cannot be read throws a
 /// `DataError` that says where. It points into the document, which must outlive it.
 class DataNode {

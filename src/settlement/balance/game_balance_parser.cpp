@@ -1,6 +1,6 @@
 #include "settlement/balance/game_balance_parser.h"
 
-#include <set>
+#include <array>
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -21,28 +21,6 @@ constexpr auto kFile = "blx_configs.json";
 
 PerRun<bool> isParsingDone;
 
-/// A parsed document shows only the last of two namesakes, so they are looked for as it is read.
-void RefuseRepeatedMembers(std::string_view text) {
-  struct OpenObject {
-    std::string path;
-    std::set<std::string> names = {};
-  };
-  std::vector<OpenObject> open;
-  std::string path;
-  const auto watch = [&](int, Json::parse_event_t event, Json& parsed) {
-    if (event == Json::parse_event_t::object_start)
-      open.push_back({open.empty() ? "" : path + "."});
-    if (event == Json::parse_event_t::object_end) open.pop_back();
-    if (event == Json::parse_event_t::key) {
-      const auto name = parsed.get<std::string>();
-      path = open.back().path + name;
-      if (!open.back().names.insert(name).second) throw DataError(kFile, path, "named twice");
-    }
-    return true;
-  };
-  std::ignore = ParseJson(text, watch);
-}
-
 Json ReadDocument() {
   const auto text = Resources::Text(kResource);
   if (!text) throw DataError(kFile, {}, "the file is missing");
@@ -52,7 +30,7 @@ Json ReadDocument() {
   } catch (const std::runtime_error& failure) {
     throw DataError(kFile, {}, failure.what());
   }
-  RefuseRepeatedMembers(*text);
+  RefuseRepeatedMembers(kFile, *text);
   return document;
 }
 
@@ -157,8 +135,13 @@ HutParameters ReadHut(const DataNode& record) {
 }
 
 std::map<HutName, HutParameters> ReadHuts(const DataNode& records) {
+  // The order in which the huts are read, which decides the fault that is named first.
+  constexpr std::array kReadOrder{HutName::woodHut,    HutName::stoneHut, HutName::ironHut,
+                                  HutName::leatherHut, HutName::meatHut,  HutName::fishHut,
+                                  HutName::yarlHut,    HutName::tower,    HutName::stockade};
+  static_assert(kReadOrder.size() == kHuts.size());
   std::map<HutName, HutParameters> huts;
-  for (const HutName hut : kHuts) huts[hut] = ReadHut(records[ObjectKeys::GetHutString(hut)]);
+  for (const HutName hut : kReadOrder) huts[hut] = ReadHut(records[ObjectKeys::GetHutString(hut)]);
   return huts;
 }
 

@@ -16,13 +16,14 @@
 namespace yarl::RedsMissionParser {
 namespace {
 
+constexpr auto kResource = "reds_missions";
 constexpr auto kFile = "reds_missions.json";
 
 PerRun<std::optional<Json>> allMissions;
 
 const Json& AllMissions() {
   if (!*allMissions) {
-    const auto text = Resources::Text("reds_missions");
+    const auto text = Resources::Text(kResource);
     if (!text) throw std::runtime_error("the file is missing");
     *allMissions = ParseJson(*text);
   }
@@ -37,6 +38,8 @@ void CheckAllMissions() {
   } catch (const std::runtime_error& failure) {
     throw DataError(kFile, {}, failure.what());
   }
+  // A goal that names a resource twice would keep only one of its amounts.
+  RefuseRepeatedMembers(kFile, Resources::Text(kResource).value_or(""));
   constexpr int kMissions = RedsSettlementModel::MAX_TRUST / MissionModel::TRUST_BONUS;
   const DataNode file(AllMissions(), kFile);
   for (const SettlementName neighbour : redsSettlements) {
