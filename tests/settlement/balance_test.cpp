@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 
 #include <fmt/core.h>
@@ -152,6 +153,9 @@ TEST_F(BalanceTest, AFaultNamesTheFileAndTheMemberAndKeepsTheOldHuts) {
            {R"({"hutParameters": {"tower": null}})", "hutParameters.tower.type"},
            {R"({"hutParameters": {"tower": 3}})", "hutParameters.tower"},
            {R"({"hutParameters": {"tower": {"type": "decorative"}}})", "hutParameters.tower.type"},
+           // The build price is read before the kind.
+           {R"({"hutParameters": {"tower": {"type": "x", "build": {"price": {"Wood": 1}}}}})",
+            "hutParameters.tower.build.price.Wood"},
            {R"({"hutParameters": {"tower": {"newSkinLevels": []}}})",
             "hutParameters.tower.newSkinLevels"},
            {R"({"hutParameters": {"tower": {"newSkinLevels": [1, "x"]}}})",
@@ -227,6 +231,12 @@ TEST_F(BalanceTest, FreeHutsLateLooksAndWeakRaidersAreRead) {
   EXPECT_THAT(DecorativeHutModel::allHuts->at(HutName::woodHut).newSkinLevels,
               ElementsAre(3, 5, 5));
   EXPECT_EQ(HutModelsDictionary::GetYarlHutModel().CountRate(1), 0);
+
+  // Levels are whole: this makes 0 at levels 1 and 2, and dips below 0 only between them.
+  ParsePatched(
+      R"({"hutParameters": {"yarlHut": {"producing": {"rate": {"A": 1, "B": -3, "C": 2}}}}})");
+  const auto [a, b, c] = DecorativeHutModel::allHuts->at(HutName::yarlHut).rateCoeff3;
+  EXPECT_THAT((std::array{a, b, c}), ElementsAre(1, -3, 2));
 }
 
 TEST_F(BalanceTest, TheLeatherHutIsReadBeforeTheMeatHut) {

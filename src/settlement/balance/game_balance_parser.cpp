@@ -1,6 +1,8 @@
 #include "settlement/balance/game_balance_parser.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <string_view>
 
@@ -113,11 +115,12 @@ constexpr auto kFallingRate = "the rate would fall below 0";
 HutParameters::Quadratic ReadQuadratic(const DataNode& rate) {
   const HutParameters::Quadratic terms{rate["A"].Number(), rate["B"].Number(), rate["C"].Number()};
   const auto [a, b, c] = terms;
+  const auto at = [&](double level) { return (double{a} * level + b) * level + c; };
   const double lowest = [&] {
-    if (a < 0) return -std::numeric_limits<double>::infinity();
-    if (a == 0) return b < 0 ? -std::numeric_limits<double>::infinity() : double{b} + c;
-    const double turn = -double{b} / (2.0 * a);  // Where the curve is lowest.
-    return turn <= 1 ? double{a} + b + c : c - double{b} * b / (4.0 * a);
+    if (a < 0 || (a == 0 && b < 0)) return -std::numeric_limits<double>::infinity();
+    // Levels are whole, so only the two on either side of the curve's lowest point count.
+    const double turn = a == 0 ? 1 : std::max(1.0, -double{b} / (2.0 * a));
+    return std::min(at(std::floor(turn)), at(std::ceil(turn)));
   }();
   if (lowest < 0) rate.Fail(kFallingRate);
   return terms;
@@ -148,8 +151,8 @@ void ReadProduction(const DataNode& record, HutParameters& hut) {
 
 HutParameters ReadHut(const DataNode& record) {
   HutParameters hut;
-  hut.hutType = record["type"].Key(ObjectKeys::GetTypeName);
   hut.buildPriceDic = record["build"]["price"].NotNegativeAmounts();
+  hut.hutType = record["type"].Key(ObjectKeys::GetTypeName);
   hut.newSkinLevels = ReadSkinLevels(record["newSkinLevels"]);
   if (hut.hutType == HutType::decorative) {
     constexpr auto kProblem = "there is no hut with such type";
