@@ -162,6 +162,7 @@ TEST_F(MissionTest, TheWholeFileIsCheckedAtStartAndAFaultIsNamed) {
   }
   for (const auto& [patch, member] : std::initializer_list<std::pair<const char*, const char*>>{
            {R"({"Oskirra": {"1": {"type": "quest"}}})", "Oskirra.1.type"},
+           {R"({"Oskirra": {"2": 5}})", "Oskirra.2"},
            {R"({"Oskirra": {"1": {"resources": {"gold": 1}}}})", "Oskirra.1.resources.gold"},
            {R"({"Oskirra": {"1": {"resources": {"nothing": 1}}}})", "Oskirra.1.resources.nothing"},
            {R"({"Oskirra": {"1": {"resources": {"stone": "1e39"}}}})", "Oskirra.1.resources.stone"},

@@ -56,7 +56,10 @@ void CheckAllMissions() {
     const Json& missions = Member(AllMissions(), name);
     if (!missions.is_object()) continue;
     for (const auto& [number, entry] : missions.items()) {
-      if (IsMissionNumber(number) && !Member(entry, "type").is_null()) {
+      // Neither a missing entry nor one without a kind gives a mission. Anything else is read.
+      const bool givesNone =
+          entry.is_null() || (entry.is_object() && Member(entry, "type").is_null());
+      if (IsMissionNumber(number) && !givesNone) {
         MissionModel::CheckEntry(DataNode(entry, kFile, fmt::format("{}.{}", name, number)));
       }
     }
