@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "play/play_test.h"
 #include "playtest/saved_game.h"
+#include "settlement/neighbours/raids/armies.h"
 #include "settlement/neighbours/raids/attack_manager.h"
 
 namespace yarl {
@@ -99,21 +100,26 @@ TEST_F(CampaignPlay, AResultStillUpIsPaidOnceThroughAPauseAndKeptIfTheGameIsKill
   EXPECT_EQ(game.State()["raids"]["repelled"], 2);
 }
 
-TEST_F(CampaignPlay, TheFirstRaidsAreFightsThatModestDefencesWinAndNeglectedOnesLose) {
+TEST_F(CampaignPlay, TheFirstRaidsEndWithTheWinnerClearlyStanding) {
   struct Raid {
-    int hall;
+    int output;
+    int capacity;
     int defences;
     bool won;
   };
-  for (const auto [hall, defences, won] : {Raid{1, 1, true},
-                                           {1, 0, false},
-                                           {2, 1, false},
-                                           {2, 2, true},
-                                           {3, 1, false},
-                                           {3, 3, true}}) {
-    SCOPED_TRACE(fmt::format("hall {}, defences {}", hall, defences));
+  // A new yarl's hall has had to grow for settlers before the tannery brings the first raid.
+  for (const auto [output, capacity, defences, won] : {Raid{1, 1, 1, true},
+                                                       {1, 1, 0, false},
+                                                       {1, 2, 1, true},
+                                                       {2, 2, 1, false},
+                                                       {2, 2, 2, true},
+                                                       {3, 3, 1, false},
+                                                       {3, 3, 2, false},
+                                                       {3, 3, 3, true}}) {
+    SCOPED_TRACE(fmt::format("hall {}/{}, defences {}", output, capacity, defences));
     SavedGame saved = SavedGame::Settled(1, 500);
-    saved.huts["yarlHut"] = hall;
+    saved.huts["yarlHut"] = output;
+    saved.numbers["yarlHutCapacityLevel"] = capacity;
     saved.huts["tower"] = saved.huts["stockade"] = defences;
     if (defences == 0) {
       for (const char* hut : {"tower", "stockade"}) {
@@ -128,6 +134,11 @@ TEST_F(CampaignPlay, TheFirstRaidsAreFightsThatModestDefencesWinAndNeglectedOnes
         AttackManager::attackReflected->Subscribe([&](int shots) { exchanges = shots; });
     Scenes::FindFirst<AttackManager>()->StartFighting();
     EXPECT_EQ(AwaitRaidResult(), won ? "SuccessPopup" : "FailPopup");
+    const IFightControl& winner =
+        won ? static_cast<const IFightControl&>(*Scenes::FindFirst<SettlementManager>())
+            : *Scenes::FindFirst<RedsManager>();
+    EXPECT_GE(winner.currentHealth(), winner.maxHealth() / 4)
+        << "the winner's bar must not look as empty as the loser's";
     if (won) {
       EXPECT_GE(exchanges, 3) << "decided before the raiders arrived";
     }
