@@ -85,7 +85,8 @@ void ShowPlots(Guide& guide) {
        {std::tuple{"ironHut/build", "BuildPanel", "buy", "buy"},
         {"woodHut/info", "InfoPanel", "rate/buy", "upgrade"},
         {"tower/info", "InfoPanel", "security/buy", "security"},
-        {"yarlHut/info", "InfoPanel", "invite", "invite"}}) {
+        {"yarlHut/info", "InfoPanel", "invite", "invite"},
+        {"yarlHut/info", "InfoPanel", "capacity/buy", "hall"}}) {
     game.Tap(opener);
     game.Tap(fmt::format("{}/{}", window, button));
     guide.Stop(fmt::format("refusals-{}", stop), 1);
