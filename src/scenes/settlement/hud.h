@@ -10,7 +10,8 @@ namespace yarl {
 inline constexpr float kStockBarHeight = 54;
 
 /// Adds what frames the settlement: the stock, the corner buttons, the mission markers and the
-/// alarm. Returns the parts that stay inactive until the tutorial is over.
-std::vector<Ref<Object>> AddHud(Object& root);
+/// alarm, which points at the raiders. Returns the parts that stay inactive until the tutorial is
+/// over.
+std::vector<Ref<Object>> AddHud(Object& root, Object& raiders);
 
 }  // namespace yarl
