@@ -160,13 +160,13 @@ std::map<std::string, Rect> FightOnScreen() {
 }
 
 TEST_F(CampaignPlay, WhenRaidersComeTheViewTakesInTheWholeFightAtEveryShape) {
-  for (const glm::ivec2 size : {glm::ivec2(1024, 768),
-                                {1280, 720},
-                                {2340, 1080},
-                                {2560, 1080},
-                                {800, 2000},
-                                {200, 500},
-                                {1536, 2048}}) {
+  for (const glm::ivec2& size : {glm::ivec2(1024, 768),
+                                 {1280, 720},
+                                 {2340, 1080},
+                                 {2560, 1080},
+                                 {800, 2000},
+                                 {200, 500},
+                                 {1536, 2048}}) {
     SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
     game.Quit();
     game.options.size = size;
