@@ -111,7 +111,7 @@ Object& AddCorners(Object& hud) {
 /// A throbbing red light along the screen's east edge, as bright as the banner is large.
 void AddAlarmGlow(Object& hud, const Object& banner) {
   Transform edge = Inside();
-  edge.anchorMin = {0.93f, -0.5f};
+  edge.anchorMin = {1 - kAlarmGlowWidth, -0.5f};
   edge.anchorMax = {1, 1.5f};
   Image& glow = kit::Picture(hud, "ui/alarm_glow", edge);
   glow.fit = Image::Fit::stretch;

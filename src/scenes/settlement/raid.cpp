@@ -58,10 +58,11 @@ constexpr Vec2 kFront{880, -260};
 
 /// How long the view takes to glide to a fight.
 constexpr float kGlideSeconds = 1.2f;
-/// What the view leaves clear for the stock bar above and the alarm below, in pixels of the
-/// reference screen.
-constexpr float kClearAbove = kStockBarHeight;
-constexpr float kClearBelow = 80;
+/// What the view leaves clear around a fight for the stock bar above and the alarm below, and
+/// for some air, in pixels of the reference screen.
+constexpr float kAir = 16;
+constexpr float kClearAbove = kStockBarHeight + kAir;
+constexpr float kClearBelow = 80 + kAir;
 
 /// A raider walks in, shoots, and runs off the way he came.
 AnimatorController RaiderLook(Object& raider, Image& figure, const Post& post, int look) {
@@ -135,15 +136,37 @@ Rect Union(const Rect& a, const Rect& b) {
   return {origin, glm::max(a.Max(), b.Max()) - origin};
 }
 
-bool Holds(const Rect& outer, const Rect& inner) {
-  return glm::all(glm::lessThanEqual(outer.origin, inner.origin)) &&
-         glm::all(glm::lessThanEqual(inner.Max(), outer.Max()));
+/// Along one axis, where the view's middle may stand for all of a span to lie between `low` and
+/// `high` from it. It is empty when the span is too long for that.
+struct Room {
+  float least;
+  float most;
+
+  Room(Vec2 span, float low, float high) : least(span.y - high), most(span.x - low) {}
+  bool Holds(float at) const { return least <= at && at <= most; }
+  /// The least move from `at` into the room, or to its middle when it is empty.
+  float Nearest(float at) const {
+    return least <= most ? std::clamp(at, least, most) : (least + most) / 2;
+  }
+};
+
+/// Where the view's middle may stand, across and up, for the fight to show at that size: clear of
+/// the interface, or else anywhere on the screen.
+std::pair<Room, Room> Rooms(const Rect& fight, float viewSize, bool clear) {
+  const Vec2 half(viewSize * *CustomCameraZoom::screenRatio, viewSize);
+  const float perPixel =
+      clear ? 2 * viewSize * ReferenceScale() / static_cast<float>(Screen::Height()) : 0;
+  const float glow = clear ? 2 * half.x * kAlarmGlowWidth : 0;
+  const float air = kAir * perPixel;
+  return {Room({fight.origin.x, fight.Max().x}, air - half.x, half.x - glow - air),
+          Room({fight.origin.y, fight.Max().y}, kClearBelow * perPixel - half.y,
+               half.y - kClearAbove * perPixel)};
 }
 
-/// Brings the whole of a fight into view as the raiders come, unless it is in view already: the
-/// view opens as far as the map allows and glides to have the tower, the stockade, the raiders at
-/// their stands and both bars in its middle, as near as the map's edges let it, and clear of the
-/// stock bar and the alarm where the screen has room for that.
+/// Brings the whole of a fight into view as the raiders come. Unless it is in view already, the
+/// view opens as far as the map allows and glides the least way that shows the tower, the
+/// stockade, the raiders at their stands and both bars, clear of the stock bar, the alarm and its
+/// red light where the screen has room for that.
 class FightInView : public Component {
  public:
   Ref<SettlementManager> defence;
@@ -212,24 +235,24 @@ void FightInView::Glide() const {
   const Ref<Camera> camera = *CustomCameraZoom::cam;
   if (!camera) return;
   Object& rig = camera->object();
-  const auto clearView = [&rig](float size) {
-    const Vec2 half(size * *CustomCameraZoom::screenRatio, size);
-    const float perPixel = 2 * size * ReferenceScale() / static_cast<float>(Screen::Height());
-    const Vec2 low = rig.LocalPosition() - half + Vec2(0, kClearBelow * perPixel);
-    return Rect{low, 2.f * half - Vec2(0, (kClearAbove + kClearBelow) * perPixel)};
-  };
-  if (Holds(clearView(camera->orthographicSize), Extent(camera->orthographicSize))) return;
+  const Vec2 from = rig.LocalPosition();
+  const float now = camera->orthographicSize;
+  const auto [nowX, nowY] = Rooms(Extent(now), now, true);
+  if (nowX.Holds(from.x) && nowY.Holds(from.y)) return;
 
   const float size = CustomCameraZoom::GetZoomSizeMax();
   const Rect fight = Extent(size);
-  const Rect clear = clearView(size);
-  // The middle of the clear part of the view, from the camera, if the fight fits there.
-  const float lift = fight.size.y <= clear.size.y ? rig.LocalPosition().y - clear.Centre().y : 0;
+  const auto [clearX, clearY] = Rooms(fight, size, true);
+  const auto [wholeX, wholeY] = Rooms(fight, size, false);
+  const auto place = [](float at, const Room& clear, const Room& whole) {
+    return clear.least <= clear.most ? clear.Nearest(at) : whole.Nearest(at);
+  };
   const Vec2 bounds = glm::max(CustomCameraZoom::GetMovingBounds(size), Vec2(0));
-  const Vec2 to = glm::clamp(fight.Centre() + Vec2(0, lift), -bounds, bounds);
+  const Vec2 to = glm::clamp(Vec2(place(from.x, clearX, wholeX), place(from.y, clearY, wholeY)),
+                             -bounds, bounds);
 
   Tween::MoveLocal(rig, to, kGlideSeconds).With(Ease::inOutSine);
-  Tween::Value(rig, camera->orthographicSize, size, kGlideSeconds, [camera](float grown) {
+  Tween::Value(rig, now, size, kGlideSeconds, [camera](float grown) {
     camera->orthographicSize = grown;
   }).With(Ease::inOutSine);
 }
