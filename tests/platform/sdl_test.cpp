@@ -63,7 +63,9 @@ TEST(SdlInputTest, ARealMouseKeyboardAndSignalReachTheGame) {
     SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(change)}};
     SDL_PushEvent(&event);
   }
+  EXPECT_FALSE(input.IsQuitAsked());
   std::raise(SIGINT);
+  EXPECT_TRUE(input.IsQuitAsked()) << "a wait in the middle of a frame can give way to it";
   EXPECT_THAT(Next(input, 3), ElementsAre("pause", "resume", "quit"));
 }
 

@@ -83,5 +83,28 @@ TEST_F(ProgramsTest, TheGameAnswersARealClickAndQuitsCleanlyOnSigterm) {
   EXPECT_TRUE(ReadFile(profile.path() / "saveData.txt") != saved);
 }
 
+TEST_F(ProgramsTest, ASignalCutsTheStartsWaitForTheConfigurationShort) {
+  const LoopbackServer service([](const auto&) {
+    return LoopbackServer::Reply{.delivery = LoopbackServer::Delivery::never};
+  });
+  std::string domain = service.Url();
+  domain.pop_back();
+  data.Write("app_config.json",
+             fmt::format(R"({{"ovt": {{"main_ovt_domain": "{0}", "reserve_ovt_domain": "{0}"}}}})",
+                         domain));
+  const VirtualDisplay display;
+  ChildProcess program({"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy", kIgnoreLeaks,
+                        GAME_PROGRAM, "--profile", profile.path(), "--data", data.path(),
+                        "--verbose"});
+  ASSERT_TRUE(Eventually([&] { return program.HasEnded() || !service.Requests().empty(); }));
+  const auto signalled = std::chrono::steady_clock::now();
+  program.Signal(SIGTERM);
+  EXPECT_EQ(program.Wait(), 0) << program.Errors();
+  EXPECT_LT(std::chrono::steady_clock::now() - signalled, std::chrono::seconds(5))
+      << "the request would have waited 10 s";
+  EXPECT_THAT(program.Errors(), testing::Not(HasSubstr("timeOut")));
+  EXPECT_EQ(service.Requests().size(), 1U);
+}
+
 }  // namespace
 }  // namespace yarl

@@ -12,6 +12,8 @@
 #include "plugins/offers/marks.h"
 #include "plugins/offers/offer_texts.h"
 #include "plugins/offers/ovt_info_manager.h"
+#include "plugins/remoteconfig/blx_configs_handler.h"
+#include "plugins/remoteconfig/blx_static_data.h"
 #include "support/app_test.h"
 #include "support/fake_native.h"
 
@@ -76,6 +78,7 @@ class OffersTest : public AppTest {
       "InterstitialWindow": {"A": {"cross_position": " bottomright"}},
       "texts": {"hello": {"EN": "Hello"}}})");
   bool local = false;
+  int requests = 0;
   InterstitialWindow windowA{"A", Blank};
   InterstitialWindow windowB{"B", Blank};
   InterstitialData a{.id = "a", .interstitialWindow = &windowA};
@@ -87,6 +90,7 @@ class OffersTest : public AppTest {
   void FillPorts(Ports& ports) override {
     auto service = std::make_unique<LocalServices>();
     service->Serve("https://", [this](const HttpRequest&) {
+      ++requests;
       return HttpReply{200, R"({"offers": {"config": )" + WriteJson(config) + "}}"};
     });
     ports.http = std::move(service);
@@ -204,8 +208,9 @@ TEST_F(OffersTest, ALocalReaderTakesThePackagedSchedule) {
   EXPECT_EQ(Request(2), "A-");
 }
 
-TEST_F(OffersTest, CaptionsAndCrossesFollowTheConfiguration) {
+TEST_F(OffersTest, CaptionsAndCrossesFollowTheConfigurationOfTheStartAndAskNoMore) {
   Start();
+  config = Json::object();  // The service's answer from now on, which nobody hears.
   ThisDevice().language = SystemLanguage::Portuguese;
   const auto shown = [](const Component& caption) { return caption.object().Get<Text>().text; };
   const auto hello = [](OvtButtonText& text) {
@@ -223,6 +228,7 @@ TEST_F(OffersTest, CaptionsAndCrossesFollowTheConfiguration) {
     });
     EXPECT_EQ(cross.object().IsActive(), corner == CrossPosition::BottomRight);
   }
+  EXPECT_EQ(requests, 1);
 }
 
 TEST_F(OffersTest, ACaptionOfAnySizeStaysOnOneLineOfItsElement) {
@@ -265,6 +271,8 @@ TEST_F(OffersTest, ValuesOfAnyWrongTypeDoNoHarm) {
       for (const Json& wrong : ParseJson(R"([null, true, -1e99, "x", [[]], {"a": {}}])")) {
         config = sound;
         config[place] = wrong;
+        *BLXStaticData::one_call = false;  // The next launch's configuration.
+        BLXconfigsHandler::BLXConfigs();
         OvtInfoManager reader;
         reader.interstitialData = {&a, &b};
         reader.InitOffers(Json::object({{"config", config}}));

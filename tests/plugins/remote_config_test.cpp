@@ -84,13 +84,17 @@ TEST_F(RemoteConfigTest, PrefersReplyThenCacheThenPackagedDefault) {
   EXPECT_EQ(AdoptOnLaunch(failure), "packaged");
 }
 
-TEST_F(RemoteConfigTest, GivesUpOnASilentServer) {
-  server.AnswerWith({.delivery = LoopbackServer::Delivery::never});
+TEST_F(RemoteConfigTest, GivesUpOnASilentOrTricklingServerAtItsTimeLimit) {
   Start();
   EXPECT_EQ(BLXStaticData::TimeLimit(), std::chrono::seconds(10));
-  *BLXStaticData::url_timeOut = 0.2f;
-  EXPECT_EQ(GetConfigs(), "error");
-  EXPECT_THAT(TakeLog(LogType::Log), Contains("timeOut превышен"));
+  *BLXStaticData::url_timeOut = 0.5f;
+  // Its bytes come more often than the limit, and all of them would take minutes.
+  for (const auto delivery :
+       {LoopbackServer::Delivery::never, LoopbackServer::Delivery::trickled}) {
+    server.AnswerWith({.body = std::string(2000, ' '), .delivery = delivery});
+    EXPECT_EQ(GetConfigs(), "error");
+    EXPECT_THAT(TakeLog(LogType::Log), Contains("timeOut превышен"));
+  }
 }
 
 TEST_F(RemoteConfigTest, FailsWithoutADomainAndWithoutAsking) {

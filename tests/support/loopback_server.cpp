@@ -56,6 +56,15 @@ class LoopbackServer::Listener {
       response.body = reply.body;
       return;
     }
+    if (reply.delivery == Delivery::trickled) {
+      const auto sendByte = [this, reply](std::size_t offset, std::size_t,
+                                          httplib::DataSink& sink) {
+        constexpr auto kGap = std::chrono::milliseconds(100);
+        return stopped_.wait_for(kGap) == std::future_status::timeout &&
+               sink.write(reply.body.data() + offset, 1);
+      };
+      return response.set_content_provider(reply.body.size(), "application/octet-stream", sendByte);
+    }
     const auto sendHalf = [this, reply](std::size_t, std::size_t, httplib::DataSink& sink) {
       sink.write(reply.body.data(), reply.body.size() / 2);
       if (reply.delivery == Delivery::stalled) stopped_.wait();

@@ -31,6 +31,9 @@ class LoopbackServer {
     stalled,
     /// Nothing is sent, and the connection stays open.
     never,
+    /// The body comes a byte at a time, 0.1 s apart, far slower than any time limit and never
+    /// slow enough to seem stalled.
+    trickled,
   };
   struct Reply {
     int status = 200;

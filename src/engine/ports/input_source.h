@@ -52,6 +52,9 @@ class InputSource {
   virtual Vec2 Acceleration() const { return {}; }
   /// On while an input field has the focus; a phone shows its keyboard.
   virtual void SetTextInput(bool /*wanted*/) {}
+  /// Whether a quit has been asked for that `Poll` will bring. A wait that holds up the frame gives
+  /// way to it.
+  virtual bool IsQuitAsked() const { return false; }
 };
 
 /// Hands on the events that a program gives it.

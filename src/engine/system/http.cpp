@@ -35,8 +35,13 @@ Wait Done(const HttpTransfer& transfer) {
 }
 
 HttpReply Fetch(HttpRequest request) {
+  Ports& ports = Ports::Current();
   const auto transfer = Send(std::move(request));
-  while (!transfer->reply) Ports::Current().http->Poll(std::chrono::milliseconds(50));
+  while (!transfer->reply) {
+    // The request is abandoned with the transfer.
+    if (ports.input->IsQuitAsked()) return {.error = "The game is quitting"};
+    ports.http->Poll(std::chrono::milliseconds(50));
+  }
   return *transfer->reply;
 }
 

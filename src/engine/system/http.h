@@ -11,7 +11,8 @@ std::shared_ptr<const HttpTransfer> Send(HttpRequest request);
 std::shared_ptr<const HttpTransfer> Retrieve(HttpRequest request);
 Wait Done(const HttpTransfer& transfer);
 
-/// Holds up the frame until the reply comes or the request's time limit passes.
+/// Holds up the frame until the reply comes, the request's time limit passes or a quit is asked
+/// for.
 HttpReply Fetch(HttpRequest request);
 
 }  // namespace yarl::Http

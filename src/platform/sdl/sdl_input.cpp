@@ -54,6 +54,8 @@ std::vector<InputEvent> SdlInput::Poll() {
 
 void SdlInput::SetTextInput(bool wanted) { wanted ? SDL_StartTextInput() : SDL_StopTextInput(); }
 
+bool SdlInput::IsQuitAsked() const { return quitSignalled != 0; }
+
 void SdlInput::Read(const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:

@@ -17,6 +17,8 @@ class SdlInput final : public InputSource {
 
   std::vector<InputEvent> Poll() override;
   void SetTextInput(bool wanted) override;
+  /// By a signal. A closed window is seen only between frames.
+  bool IsQuitAsked() const override;
 
  private:
   void Read(const SDL_Event& event);

@@ -10,11 +10,6 @@
 #include "plugins/remoteconfig/config_values.h"
 
 namespace yarl::Kitwork::InterstitialManager {
-namespace {
-
-Json Fetch() { return ConfigValue::Parse(BLXconfigsHandler::GetConfigs()); }
-
-}  // namespace
 
 namespace OfferButtonTextParser {
 
@@ -55,7 +50,7 @@ void OfferButtonText::OnCreate() {
 
 void OvtButtonText::OnEnable() {
   const auto captions = OfferButtonTextParser::ParseJsonToDictionary(
-      Member(Fetch(), PROVIDER, CONFIG_NAME, TEXTS, id));
+      Member(BLXconfigsHandler::Adopted(), PROVIDER, CONFIG_NAME, TEXTS, id));
   const auto found = captions.find(LanguageCode(ThisDevice().language));
   ShowOutsideText(object().Get<Text>(), found == captions.end() ? defaultText : found->second);
 }
@@ -63,8 +58,8 @@ void OvtButtonText::OnEnable() {
 void CrossParser::OnEnable() {
   constexpr std::array kCorners{"TopLeft", "TopRight", "BottomLeft", "BottomRight"};
   const std::string id = interstitialWindow ? interstitialWindow->id : "";
-  const std::string corner = ConfigValue::AsText(
-      Member(Fetch(), provider, configName, interstitialName, id, cross_position));
+  const std::string corner = ConfigValue::AsText(Member(
+      BLXconfigsHandler::Adopted(), provider, configName, interstitialName, id, cross_position));
   object().SetActive(EqualsIgnoreCase(Trim(corner), kCorners.at(static_cast<int>(crossPosition))));
 }
 

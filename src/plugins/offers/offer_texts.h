@@ -39,7 +39,7 @@ class OfferButtonText : public Component {
   void OnCreate() override;
 };
 
-/// Asks the service for its text each time it is enabled.
+/// Takes its text from this run's configuration each time it is enabled.
 class OvtButtonText : public Component {
  public:
   static constexpr std::string_view PROVIDER = "offers";
@@ -47,7 +47,7 @@ class OvtButtonText : public Component {
   static constexpr std::string_view TEXTS = "texts";
 
   std::string id;
-  /// Shown when the service has no text in the device's language.
+  /// Shown when the configuration has no text in the device's language.
   std::string defaultText;
 
  private:
@@ -56,7 +56,7 @@ class OvtButtonText : public Component {
 
 enum class CrossPosition { TopLeft = 0, TopRight = 1, BottomLeft = 2, BottomRight = 3 };
 
-/// Switches its cross off unless the service puts the window's cross in this corner.
+/// Switches its cross off unless this run's configuration puts the window's cross in this corner.
 class CrossParser : public Component {
  public:
   static constexpr std::string_view provider = "offers";

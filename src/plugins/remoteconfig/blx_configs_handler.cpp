@@ -20,6 +20,7 @@ struct State {
   std::string UID = BLXStaticData::GetUniqueID();
   std::string postRequestResult;
   Json jsonNode;
+  Json unadopted;
 };
 PerRun<State> state;
 
@@ -98,6 +99,11 @@ void BLXConfigs() {
     Tallyra::EventManager::SetCustomData(versions);
   });
   *BLXStaticData::one_call = true;
+}
+
+const Json& Adopted() {
+  if (*BLXStaticData::one_call) return state->jsonNode;
+  return state->unadopted = ConfigValue::Parse(Preferences::GetString(kStoredConfigKey));
 }
 
 const std::string& postRequestResult() { return state->postRequestResult; }

@@ -16,6 +16,9 @@ inline constexpr std::string_view kStoredConfigKey = "default_storage_configs";
 std::string GetConfigs();
 /// Once in a run: adopts a configuration and reports its versions to analytics.
 void BLXConfigs();
+/// This run's configuration, for the windows, which must not wait on the network: what
+/// `BLXConfigs` adopted. Before it has run, what the preferences keep, read afresh each time.
+const Json& Adopted();
 
 /// The body of the last reply that arrived, whatever its status.
 const std::string& postRequestResult();

@@ -5,6 +5,7 @@
 #include "engine/motion/animator.h"
 #include "engine/storage/resources.h"
 #include "plugins/events/ad.h"
+#include "plugins/remoteconfig/blx_configs_handler.h"
 #include "screens/audio/xu_sound.h"
 #include "screens/tutorial/tutorial_panel.h"
 #include "screens/tutorial/tutorial_step.h"
@@ -320,7 +321,8 @@ void VillageTest::Play() {
 }
 
 void VillageTest::StepIntoGameScene() {
-  Step(2);  // One loads it, and one starts it.
+  BLXconfigsHandler::BLXConfigs();  // The first scene's load, which the purchase blocks read.
+  Step(2);                          // One loads it, and one starts it.
   ASSERT_EQ(Scenes::ActiveName(), "game");
 }
 

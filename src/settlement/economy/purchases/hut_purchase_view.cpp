@@ -39,9 +39,8 @@ std::string ParameterKey(const HutUpgradePurchaseModel& purchase) {
 void HutPurchaseView::OnStart() {
   WhileAlive(buyButton->onClick.Subscribe([this] { buyButtonClick.Raise(); }));
   WhileAlive(rewardButton->onClick.Subscribe([this] { rewardButtonClick.Raise(); }));
-  const Json configs = ConfigValue::Parse(BLXconfigsHandler::GetConfigs());
-  isActiveOvtReward_ =
-      ConfigValue::AsBool(Member(configs, OVT_PROVIDER, OVT_CONFIG, OVT_JSON_GROUP, paramName));
+  isActiveOvtReward_ = ConfigValue::AsBool(
+      Member(BLXconfigsHandler::Adopted(), OVT_PROVIDER, OVT_CONFIG, OVT_JSON_GROUP, paramName));
   SetDefaultPurchase(isDefaultPurchase_);  // The first price came before the switch was known.
 }
 
