@@ -64,9 +64,10 @@ void SettlementManager::SetCurrentHealth(float health) {
 }
 
 float SettlementManager::CreateArmy() {
+  const float damage = currentDamage();
   towerControl->StartDefense();
   stockadeControl->StartDefense();
-  return currentDamage();
+  return damage;
 }
 
 void SettlementManager::DestroyArmy() {
