@@ -216,7 +216,8 @@ TEST_F(DamagedReadersTest, Packages) {
     StringMap files = sound;
     if (dice.OneIn(2)) files.emplace_back(mutator.Bytes("Words/../a/b.txt"), "x");
     std::string package = dice.OneIn(4) ? Zip(files) : mutator.Bytes(Zip(files));
-    if (dice.OneIn(3)) {
+    const bool lies = dice.OneIn(3);
+    if (lies) {
       // An entry that misstates its checksum or a size, in the directory, its header or both.
       const auto fact = static_cast<ZipFact>(dice.Roll(4));
       const auto by = static_cast<long long>(dice.Roll(64)) + 1;
@@ -231,6 +232,7 @@ TEST_F(DamagedReadersTest, Packages) {
     RunHost();
     EXPECT_EQ(Scenes::ActiveName(), "loading");
     EXPECT_TRUE(Resources::Text("Words/greeting"));
+    if (lies) EXPECT_EQ(Resources::Text("Words/greeting"), "shipped");
     Quit();
     remove_all(profile.path() / "packages");
   });
