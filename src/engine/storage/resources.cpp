@@ -144,7 +144,7 @@ class SearchPath {
         const PHYSFS_FileType type = name.empty() ? PHYSFS_FILETYPE_OTHER : TypeOf(path);
         if (type == PHYSFS_FILETYPE_DIRECTORY) {
           folders.push_back(path);
-        } else if (type != PHYSFS_FILETYPE_REGULAR || !ReadThrough(path, allowance)) {
+        } else if (type != PHYSFS_FILETYPE_REGULAR || !OpensWithin(path, allowance)) {
           throw std::runtime_error(fmt::format("its entry \"{}\" is damaged or leads outside it",
                                                path.substr(top.size() + 1)));
         }
@@ -155,7 +155,7 @@ class SearchPath {
  private:
   /// Whether a file can be opened, and takes no more than what is left of the allowance. The
   /// archive's own check has inflated it already.
-  bool ReadThrough(const std::string& path, std::uint64_t& allowance) const {
+  bool OpensWithin(const std::string& path, std::uint64_t& allowance) const {
     const auto file = Open(path);
     if (!file) return false;
     const PHYSFS_sint64 claimed = PHYSFS_fileLength(file.get());
@@ -208,16 +208,6 @@ Stream Streamed(FileDescriptor file, std::uint64_t mostBytes) {
   };
 }
 
-}  // namespace
-
-std::uint64_t MostBytes(std::string_view path) {
-  const std::string rooted = '/' + std::string(path);
-  for (const Kind& kind : kKinds) {
-    if (rooted.ends_with(kind.ending)) return kind.mostBytes;
-  }
-  return kOtherBytes;
-}
-
 /// What the game's reader refuses, or cannot open, is told and then taken for no file at all: a
 /// file that the game needs then ends the start, and any other goes without.
 template <class Result>
@@ -228,6 +218,16 @@ Result Refused(auto read) {
     Log::Error(fmt::format("A data file is not read: {}", failure.what()));
     return {};
   }
+}
+
+}  // namespace
+
+std::uint64_t MostBytes(std::string_view path) {
+  const std::string rooted = '/' + std::string(path);
+  for (const Kind& kind : kKinds) {
+    if (rooted.ends_with(kind.ending)) return kind.mostBytes;
+  }
+  return kOtherBytes;
 }
 
 std::optional<std::string> File(std::string_view path) {
@@ -251,8 +251,9 @@ Stream Open(std::string_view path) {
 
 std::string ReadLocated(const std::filesystem::path& file) {
   auto bytes = ReadOwnFile(file, MostBytes(file.native()));
-  if (!bytes)
+  if (!bytes) {
     throw std::system_error(ENOENT, std::generic_category(), "cannot open " + file.string());
+  }
   return *std::move(bytes);
 }
 
