@@ -12,6 +12,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/storage/files.h"
 #include "engine/storage/key_value_file.h"
 #include "engine/storage/resources.h"
 #include "engine/storage/stores.h"
@@ -304,6 +305,73 @@ TEST_F(StorageTest, DataFoldersLieOverOneAnotherAndCannotBeLeft) {
   EXPECT_EQ(Resources::Text("Languages/EN"), "mine");
   EXPECT_THAT(Resources::TextNames("Languages"), ElementsAre("DE", "EN", "RU"));
   EXPECT_EQ(Resources::Text("../" + profile.path().filename().string() + "/secret"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace yarl
+
+namespace yarl {
+namespace {
+
+TEST_F(StorageTest, AFileIsNeverWrittenLargerThanItsReaderTakes) {
+  const fs::path file = profile.path() / "own.txt";
+  WriteOwnFile(file, "12345678", 8);
+  EXPECT_EQ(ReadOwnFile(file, 8), "12345678");
+  try {
+    WriteOwnFile(file, "123456789", 8);
+    ADD_FAILURE() << "written";
+  } catch (const std::system_error& failure) {
+    EXPECT_EQ(failure.code(), std::errc::file_too_large);
+    EXPECT_THAT(failure.what(), AllOf(HasSubstr("own.txt"), HasSubstr("larger than 8 bytes")));
+  }
+  EXPECT_EQ(ReadOwnFile(file, 8), "12345678");
+  EXPECT_FALSE(fs::exists(profile.path() / "own.txt.tmp"));
+}
+
+TEST_F(StorageTest, ADataFileIsReadOnlyWhenPlainAndWithinTheLimitOfItsKind) {
+  data.Write("elsewhere.json", "{}");
+  const auto huge = [&](const std::string& name, std::uint64_t size) {
+    return [&, name, size] {
+      data.Write(name, "");
+      fs::resize_file(data.path() / name, size);
+    };
+  };
+  const std::tuple<std::string, std::function<void()>, std::string> odd[] = {
+      {"Languages/EN.txt",
+       [&] { ASSERT_EQ(mkfifo((data.path() / "Languages/EN.txt").c_str(), 0600), 0); },
+       "is a pipe"},
+      {"blx_configs.json",
+       [&] {
+         fs::create_symlink(data.path() / "elsewhere.json", data.path() / "blx_configs.json");
+       },
+       "is a link"},
+      {"blx_configs.json", [&] { fs::create_directories(data.path() / "blx_configs.json/inside"); },
+       "is a folder"},
+      {"blx_configs.json", huge("blx_configs.json", (std::uint64_t{32} << 20U) + 1),
+       "larger than 32 MiB"},
+      {"pictures/ground.png", huge("pictures/ground.png", (std::uint64_t{64} << 20U) + 1),
+       "larger than 64 MiB"},
+      {"AssetBundles/Linux/info.json", huge("AssetBundles/Linux/info.json", (64 << 10U) + 1),
+       "larger than 64 KiB"},
+  };
+  for (const auto& [name, plant, reason] : odd) {
+    SCOPED_TRACE(name + " " + reason);
+    data.Write(name, "");
+    fs::remove(data.path() / name);
+    plant();
+    EXPECT_EQ(Resources::File(name), std::nullopt);
+    EXPECT_FALSE(Resources::Open(name));
+    EXPECT_THAT(TakeLog(LogType::Error),
+                ElementsAre(AllOf(HasSubstr(name), HasSubstr(reason)), HasSubstr(reason)));
+    fs::remove_all(data.path() / name);
+  }
+
+  // Up to its limit, and through a folder that is a link, a file is read.
+  data.Write("folder/blx_configs.json", "");
+  fs::resize_file(data.path() / "folder/blx_configs.json", std::uint64_t{32} << 20U);
+  fs::create_directory_symlink(data.path() / "folder", data.path() / "linked");
+  EXPECT_EQ(Resources::File("linked/blx_configs.json").value_or("").size(), std::size_t{32} << 20U);
+  EXPECT_THAT(TakeLog(LogType::Error), testing::IsEmpty());
 }
 
 }  // namespace

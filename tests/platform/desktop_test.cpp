@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/core/json.h"
 #include "engine/core/per_run.h"
 #include "engine/storage/files.h"
 #include "platform/desktop/command_line.h"
@@ -139,6 +140,23 @@ TEST(LocalLeaderboardTest, AnOddFileInPlaceOfTheBoardIsSetAside) {
   PlantOddFiles("leaderboard.json", R"({"theirs": {"name": "Ulf"}})", [&](const fs::path& profile) {
     EXPECT_EQ(LocalLeaderboard(profile)(download).body, "null");
   });
+  EndRun();
+}
+
+TEST(LocalLeaderboardTest, TheBoardReadsBackTheLongestNameThatItTakes) {
+  const TempFolder profile;
+  const std::string root(LocalLeaderboard::kRoot);
+  const LocalLeaderboard board(profile.path());
+  // Nine million letters of two bytes each.
+  std::string name;
+  for (int letter = 0; letter < 9'000'000; ++letter) name += "ä";
+  const HttpReply stored = board({.method = "PUT",
+                                  .url = root + "users/me.json",
+                                  .body = WriteJson({{"name", name}, {"rating", 1}})});
+  EXPECT_EQ(stored.status, 200);
+  const Json listed = ParseJson(board({.url = root + "users.json"}).body);
+  EXPECT_EQ(Member(Member(listed, "me"), "name"), name);
+  EXPECT_FALSE(fs::exists(profile.path() / "leaderboard.json.unreadable"));
   EndRun();
 }
 

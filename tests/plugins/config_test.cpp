@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "engine/core/json.h"
 #include "engine/storage/resources.h"
 #include "platform/curl/curl_http_client.h"
@@ -10,6 +12,7 @@ namespace yarl::ZRConfigsParser {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 using Lines = std::vector<std::string>;
@@ -116,6 +119,17 @@ TEST_F(ConfigTest, FilesThatAreNotThereEndTheApplication) {
   settings.dataFolders = {data.path()};
   const auto unreadable = StartsWith("ZRConfigParser: File reading error! Message: cannot open");
   EXPECT_THAT(ErrorsOf<ZRParseJsonConfig>(), ElementsAre(unreadable, unreadable));
+  EXPECT_NE(ExitStatus(), 0);
+}
+
+TEST_F(ConfigTest, FilesThatAreNotPlainOrTooLargeEndTheApplication) {
+  for (const auto& [name, text] : shipped) data.Write(name, text);
+  std::filesystem::remove(data.path() / kBuilds);
+  ASSERT_EQ(mkfifo((data.path() / kBuilds).c_str(), 0600), 0);
+  std::filesystem::resize_file(data.path() / kProject, std::uint64_t{3} << 30U);
+  EXPECT_THAT(ErrorsOf<ZRParseJsonConfig>(),
+              testing::UnorderedElementsAre(HasSubstr("zr_builds.txt is a pipe"),
+                                            HasSubstr("zr_project.txt is larger than 32 MiB")));
   EXPECT_NE(ExitStatus(), 0);
 }
 

@@ -14,6 +14,7 @@ namespace yarl::CustomCode {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -118,6 +119,32 @@ TEST_F(PackageTest, AnOddThingInPlaceOfTheCachedCopyIsDroppedAndFetchedAgain) {
   }
 }
 
+TEST_F(PackageTest, OnlyAPlainPackageAndDescriptorWithinTheirLimitsAreRead) {
+  const fs::path folder = data.path() / "AssetBundles/Linux";
+  const auto pipe = [](const fs::path& file) {
+    fs::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  };
+  // A pipe would hang the reader that opens it, and a sparse file cost what it claims.
+  Ship(Package("new"), 1, 0);
+  pipe(folder / "package");
+  EXPECT_EQ(GreetingAfterLoading(), "packaged");
+  EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr("package is a pipe")));
+
+  fs::remove(folder / "package");
+  Ship("", 1, 0);
+  resize_file(folder / "package", std::uint64_t{6} << 30U);
+  EXPECT_EQ(GreetingAfterLoading(), "packaged");
+  EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr("package is larger than 260 MiB")));
+  EXPECT_THAT(Cached(), IsEmpty());
+
+  // Without its descriptor, the package is loaded with the defaults.
+  Ship(Package("new"), 1, 0);
+  pipe(folder / "info.json");
+  EXPECT_EQ(GreetingAfterLoading(), "new");
+  EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr("info.json is a pipe")));
+}
+
 TEST_F(PackageTest, AnUnsoundPackageIsRefusedAndTheGameGoesOn) {
   const std::string sound = Package("new");
   // Its entries claim to be compressed, and are not.
@@ -142,6 +169,43 @@ TEST_F(PackageTest, AnUnsoundPackageIsRefusedAndTheGameGoesOn) {
     EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr(reason)));
     EXPECT_THAT(Cached(), IsEmpty());
   }
+}
+
+TEST_F(PackageTest, AnEntryThatIsNotWhatItStatesRefusesThePackage) {
+  // Long enough that its deflated bytes outnumber the lies about them.
+  std::string greeting;
+  for (int line = 0; line < 200; ++line) greeting += fmt::format("line {} of the greeting\n", line);
+  const StringMap files{{"Words/greeting.txt", greeting}, {"scenes.txt", "Scenes/next\n"}};
+  using enum ZipFact;
+  const std::tuple<bool, ZipLie, std::string> cases[] = {
+      {false, {kCrc, 1}, "fail its CRC-32"},
+      {true, {kCrc, 1}, "fail its CRC-32"},
+      {false, {kSize, -20}, "two sizes differ"},
+      // A stored entry whose two sizes are 20 bytes short would be cut.
+      {false, {kSizes, -20}, "fail its CRC-32"},
+      {true, {kSize, -20}, "inflates to more than its size"},
+      {true, {kSize, 20}, "inflates to less than its size"},
+      {true, {kPackedSize, -20}, "ends before it does"},
+      {true, {kPackedSize, 20}, "goes on after its end"},
+      // Where the directory and the local header disagree, either may lie.
+      {false, {kCrc, 1, true, false}, "header gives another CRC-32"},
+      {true, {kSize, -20, true, false}, "header gives another size"},
+      {true, {kPackedSize, 20, false, true}, "header gives another size"},
+  };
+  for (const auto& [deflated, lie, reason] : cases) {
+    SCOPED_TRACE(reason);
+    const std::string package = LyingZip(files, deflated, lie);
+    Ship(package, 1, Crc(package));
+    EXPECT_EQ(GreetingAfterLoading(), "packaged");
+    EXPECT_THAT(
+        TakeLog(LogType::Error),
+        ElementsAre(AllOf(HasSubstr("\"Words/greeting.txt\" is damaged"), HasSubstr(reason))));
+    EXPECT_THAT(Cached(), IsEmpty());
+  }
+
+  Ship(LyingZip(files, true, {kCrc, 0}), 1, 0);
+  EXPECT_EQ(GreetingAfterLoading(), greeting);
+  EXPECT_THAT(TakeLog(LogType::Error), IsEmpty());
 }
 
 TEST_F(PackageTest, APackageIsRefusedBeforeItCostsMoreThanItMay) {

@@ -215,7 +215,16 @@ TEST_F(DamagedReadersTest, Packages) {
   Feed("packages", 4'000, [&] {
     StringMap files = sound;
     if (dice.OneIn(2)) files.emplace_back(mutator.Bytes("Words/../a/b.txt"), "x");
-    const std::string package = dice.OneIn(4) ? Zip(files) : mutator.Bytes(Zip(files));
+    std::string package = dice.OneIn(4) ? Zip(files) : mutator.Bytes(Zip(files));
+    const bool lies = dice.OneIn(3);
+    if (lies) {
+      // An entry that misstates its checksum or a size, in the directory, its header or both.
+      const auto fact = static_cast<ZipFact>(dice.Roll(4));
+      const auto by = static_cast<long long>(dice.Roll(64)) + 1;
+      const std::size_t where = dice.Roll(3);
+      package =
+          LyingZip(files, dice.OneIn(2), {fact, dice.OneIn(2) ? -by : by, where != 1, where != 2});
+    }
     const std::string info = fmt::format(R"({{"size": 300, "version": 1, "checksum": {}}})",
                                          dice.OneIn(2) ? Crc(package) : 0);
     data.Write("AssetBundles/Linux/package", package);
@@ -223,6 +232,7 @@ TEST_F(DamagedReadersTest, Packages) {
     RunHost();
     EXPECT_EQ(Scenes::ActiveName(), "loading");
     EXPECT_TRUE(Resources::Text("Words/greeting"));
+    if (lies) EXPECT_EQ(Resources::Text("Words/greeting"), "shipped");
     Quit();
     remove_all(profile.path() / "packages");
   });

@@ -16,9 +16,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kSceneList = "scenes.txt";
 constexpr std::chrono::minutes kTimeLimit{30};
-/// The most that an archive could need for files within the limits, stored uncompressed.
-constexpr std::uint64_t kMostArchive =
-    Resources::OverlayLimits::kBytes + Resources::OverlayLimits::kEntries * 1024;
+constexpr std::uint64_t kMostArchive = Resources::OverlayLimits::kArchiveBytes;
 
 fs::path CacheFolder() { return Application::Current().settings().profile / "packages"; }
 
@@ -74,7 +72,7 @@ Routine ContentPackage::Load() {
   if (!transfer_->reply->error.empty()) throw std::runtime_error(transfer_->reply->error);
 
   fs::create_directories(CacheFolder());
-  WriteFileAtomically(CacheFile(), **bytes);
+  WriteOwnFile(CacheFile(), **bytes, kMostArchive);
   Open();
 }
 

@@ -32,8 +32,16 @@ auto Checked(std::string_view action, const fs::path& path, auto call) {
   }
 }
 
+std::string SizeText(std::size_t bytes) {
+  constexpr std::size_t kKiB = 1024;
+  if (bytes >= kKiB * kKiB && bytes % (kKiB * kKiB) == 0)
+    return fmt::format("{} MiB", bytes >> 20U);
+  if (bytes >= kKiB && bytes % kKiB == 0) return fmt::format("{} KiB", bytes >> 10U);
+  return fmt::format("{} bytes", bytes);
+}
+
 UnfitFile TooLarge(const fs::path& path, std::size_t limit) {
-  return UnfitFile(fmt::format("{} is larger than {} bytes", path.string(), limit));
+  return UnfitFile(fmt::format("{} is larger than {}", path.string(), SizeText(limit)));
 }
 
 /// Names what a file is when it is not a plain one.
@@ -146,6 +154,15 @@ void WriteFileAtomically(const fs::path& path, std::string_view contents) {
   }
   // The new name lasts through a power cut only once its folder is synced too.
   fsync(FileDescriptor(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).number());
+}
+
+void WriteOwnFile(const fs::path& path, std::string_view contents, std::size_t limit) {
+  if (contents.size() > limit) {
+    throw std::system_error(
+        EFBIG, std::generic_category(),
+        fmt::format("cannot write {}: it would be larger than {}", path.string(), SizeText(limit)));
+  }
+  WriteFileAtomically(path, contents);
 }
 
 fs::path SetAside(const fs::path& path) {

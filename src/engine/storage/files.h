@@ -48,6 +48,11 @@ std::optional<std::string> ReadOwnFile(const std::filesystem::path& path, std::s
 /// or a link, loses the name and is not followed. Throws `std::system_error`, naming the file.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
 
+/// Writes a file that the game keeps as `WriteFileAtomically` does, but only what `ReadOwnFile`
+/// will take back under the same limit. Contents past it fail as a full disk would, with
+/// `std::system_error`, and leave the old file as it was.
+void WriteOwnFile(const std::filesystem::path& path, std::string_view contents, std::size_t limit);
+
 /// Renames a file, or whatever holds its name, to a name beside it that is still free, and returns
 /// that. A link is moved, not followed, and nothing set aside before is replaced. Throws if it
 /// cannot.

@@ -107,7 +107,7 @@ void KeyValueFile::Read() {
 bool KeyValueFile::Write() const {
   try {
     if (blocked_) throw std::runtime_error(path_.string() + " is unreadable and in the way");
-    WriteFileAtomically(path_, Scramble(WriteJson(WriteDocument(maps))));
+    WriteOwnFile(path_, Scramble(WriteJson(WriteDocument(maps))), kMostBytes);
     return true;
   } catch (const std::exception& failure) {
     Log::Error(fmt::format("Not saved: {}", failure.what()));

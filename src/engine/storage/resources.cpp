@@ -1,21 +1,46 @@
 #include "engine/storage/resources.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <memory>
+#include <system_error>
 
 #include <fmt/core.h>
 #include <physfs.h>
 
 #include "engine/application.h"
+#include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/core/strings.h"
+#include "engine/storage/files.h"
 #include "engine/storage/zip_index.h"
 
 namespace yarl::Resources {
 namespace {
 
 constexpr std::array<std::string_view, 3> kTextExtensions{".txt", ".json", ".bytes"};
+
+/// A kind of file, by the end of its name, and the most that one may hold. Each leaves ample room
+/// above the largest that ships, and keeps one that the game could never use from being read at
+/// all.
+struct Kind {
+  std::string_view ending;
+  std::uint64_t mostBytes;
+};
+constexpr std::uint64_t kMiB = std::uint64_t{1} << 20U;
+constexpr std::array kKinds{
+    Kind{"/package", OverlayLimits::kArchiveBytes},
+    // Three numbers.
+    Kind{"/info.json", 64 << 10U},
+    // The largest that ships is 7 MB.
+    Kind{".png", 64 * kMiB},
+};
+/// Texts, sounds and fonts. A text may stand in for the remote configuration's reply, of up to
+/// 32 MiB; the largest sound and font that ship take 2 MB.
+constexpr std::uint64_t kOtherBytes = 32 * kMiB;
 
 struct Library {
   Library() {
@@ -52,8 +77,31 @@ class SearchPath {
     return {file, [library = library_](PHYSFS_File* open) { PHYSFS_close(open); }};
   }
 
+  /// Where a file of the data folders lies on disk, be it a file or not; none for one of an
+  /// archive, or none at all. Those on disk are read by the game's own reader, which looks before
+  /// it opens.
+  std::optional<std::filesystem::path> OnDisk(const std::string& path) const {
+    const char* source = PHYSFS_getRealDir(path.c_str());
+    if (!source) return std::nullopt;
+    for (const auto& folder : Application::Current().settings().dataFolders) {
+      if (folder.native() == source) return folder / path;
+    }
+    return std::nullopt;
+  }
+
+  /// An entry of an archive, whose size the directory gives before anything is inflated.
+  std::shared_ptr<PHYSFS_File> OpenPacked(const std::string& path) const {
+    auto file = Open(path);
+    if (file && static_cast<std::uint64_t>(PHYSFS_fileLength(file.get())) > MostBytes(path)) {
+      throw UnfitFile(
+          fmt::format("{} of the package is larger than {} bytes", path, MostBytes(path)));
+    }
+    return file;
+  }
+
   std::optional<std::string> Read(const std::string& path) const {
-    const auto file = Open(path);
+    if (const auto disk = OnDisk(path)) return ReadOwnFile(*disk, MostBytes(path));
+    const auto file = OpenPacked(path);
     if (!file) return std::nullopt;
     std::string bytes;
     std::array<char, 16384> buffer{};
@@ -96,7 +144,7 @@ class SearchPath {
         const PHYSFS_FileType type = name.empty() ? PHYSFS_FILETYPE_OTHER : TypeOf(path);
         if (type == PHYSFS_FILETYPE_DIRECTORY) {
           folders.push_back(path);
-        } else if (type != PHYSFS_FILETYPE_REGULAR || !ReadThrough(path, allowance)) {
+        } else if (type != PHYSFS_FILETYPE_REGULAR || !OpensWithin(path, allowance)) {
           throw std::runtime_error(fmt::format("its entry \"{}\" is damaged or leads outside it",
                                                path.substr(top.size() + 1)));
         }
@@ -105,22 +153,16 @@ class SearchPath {
   }
 
  private:
-  /// Whether a file is whole. It may not inflate to more than it claims nor than is allowed, and
-  /// what it takes comes off the allowance. Nothing of it is kept.
-  bool ReadThrough(const std::string& path, std::uint64_t& allowance) const {
+  /// Whether a file can be opened, and takes no more than what is left of the allowance. The
+  /// archive's own check has inflated it already.
+  bool OpensWithin(const std::string& path, std::uint64_t& allowance) const {
     const auto file = Open(path);
     if (!file) return false;
     const PHYSFS_sint64 claimed = PHYSFS_fileLength(file.get());
     if (claimed < 0) return false;
     if (static_cast<std::uint64_t>(claimed) > allowance) throw TooLarge();
-    std::array<char, 65536> buffer{};
-    PHYSFS_sint64 count = 0;
-    while (const std::size_t some = ReadSome(*file, buffer)) {
-      count += static_cast<PHYSFS_sint64>(some);
-      if (count > claimed) return false;
-    }
-    allowance -= static_cast<std::uint64_t>(count);
-    return count == claimed;
+    allowance -= static_cast<std::uint64_t>(claimed);
+    return true;
   }
 
   /// The library refuses to look at "..", at absolute paths and at drive letters.
@@ -134,7 +176,7 @@ class SearchPath {
 PerRun<SearchPath> searchPath;
 
 /// Refuses, before anything is inflated, an archive whose directory asks for more than it may.
-void CheckDirectory(const std::filesystem::path& archive) {
+ZipIndex CheckDirectory(const std::filesystem::path& archive) {
   using Limits = OverlayLimits;
   const ZipIndex index = ReadZipIndex(archive, Limits::kEntries);
   if (index.entries > Limits::kEntries) {
@@ -146,20 +188,73 @@ void CheckDirectory(const std::filesystem::path& archive) {
         fmt::format("it names a path longer than {} bytes or deeper than {} folders",
                     Limits::kNameBytes, Limits::kNameDepth));
   }
+  return index;
+}
+
+/// The stream of a file that the game's reader opened.
+Stream Streamed(FileDescriptor file, std::uint64_t mostBytes) {
+  auto open = std::make_shared<FileDescriptor>(std::move(file));
+  auto left = std::make_shared<std::uint64_t>(mostBytes + 1);
+  return [open, left](std::span<char> buffer) -> std::size_t {
+    for (;;) {
+      const ssize_t count =
+          read(open->number(), buffer.data(), std::min<std::uint64_t>(buffer.size(), *left));
+      if (count < 0 && errno == EINTR) continue;
+      // One that grew past its limit ends there, which its reader takes for a damaged file.
+      if (count <= 0 || static_cast<std::uint64_t>(count) >= *left) return 0;
+      *left -= static_cast<std::uint64_t>(count);
+      return static_cast<std::size_t>(count);
+    }
+  };
+}
+
+/// What the game's reader refuses, or cannot open, is told and then taken for no file at all: a
+/// file that the game needs then ends the start, and any other goes without.
+template <class Result>
+Result Refused(auto read) {
+  try {
+    return read();
+  } catch (const std::runtime_error& failure) {
+    Log::Error(fmt::format("A data file is not read: {}", failure.what()));
+    return {};
+  }
 }
 
 }  // namespace
 
+std::uint64_t MostBytes(std::string_view path) {
+  const std::string rooted = '/' + std::string(path);
+  for (const Kind& kind : kKinds) {
+    if (rooted.ends_with(kind.ending)) return kind.mostBytes;
+  }
+  return kOtherBytes;
+}
+
 std::optional<std::string> File(std::string_view path) {
-  return searchPath->Read(std::string(path));
+  return Refused<std::optional<std::string>>([&] { return searchPath->Read(std::string(path)); });
 }
 
 bool HasFile(std::string_view path) { return searchPath->Holds(std::string(path)); }
 
 Stream Open(std::string_view path) {
-  const auto file = searchPath->Open(std::string(path));
-  if (!file) return {};
-  return [file](std::span<char> buffer) { return ReadSome(*file, buffer); };
+  return Refused<Stream>([name = std::string(path)]() -> Stream {
+    if (const auto disk = searchPath->OnDisk(name)) {
+      auto file = OpenOwnFile(*disk, MostBytes(name));
+      if (!file) return {};
+      return Streamed(*std::move(file), MostBytes(name));
+    }
+    const auto file = searchPath->OpenPacked(name);
+    if (!file) return {};
+    return [file](std::span<char> buffer) { return ReadSome(*file, buffer); };
+  });
+}
+
+std::string ReadLocated(const std::filesystem::path& file) {
+  auto bytes = ReadOwnFile(file, MostBytes(file.native()));
+  if (!bytes) {
+    throw std::system_error(ENOENT, std::generic_category(), "cannot open " + file.string());
+  }
+  return *std::move(bytes);
 }
 
 std::optional<std::string> Text(std::string_view path) {
@@ -193,7 +288,7 @@ std::string Locate(std::string_view path) {
 std::optional<std::string> Overlay(const std::filesystem::path& archive, std::string_view index) {
   // It is looked over apart from the game's files, where it can shadow none of them.
   const std::string quarantine = ".quarantine";
-  CheckDirectory(archive);
+  CheckZipEntries(archive, CheckDirectory(archive));
   searchPath->Mount(archive, quarantine);
   try {
     searchPath->Verify(quarantine);

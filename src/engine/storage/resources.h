@@ -10,8 +10,13 @@
 #include <vector>
 
 /// The read-only files that ship with the game. They come from the launch settings' data folders,
-/// of which the first to hold a path wins.
+/// of which the first to hold a path wins, or from an archive laid over them. Only a plain file
+/// within the limit of its kind is read, and that is known before a byte of it is. Anything else,
+/// or a file that cannot be opened, is logged as an error that names it, and read as none.
 namespace yarl::Resources {
+
+/// The most bytes that a file of this name may hold.
+std::uint64_t MostBytes(std::string_view path);
 
 /// The bytes of a file, named with its extension.
 std::optional<std::string> File(std::string_view path);
@@ -19,8 +24,13 @@ bool HasFile(std::string_view path);
 
 /// Fills a buffer with a file's next bytes, and answers how many there were.
 using Stream = std::function<std::size_t(std::span<char>)>;
-/// For a file too large to hold whole. Empty when there is none.
+/// For a file too large to hold whole. Empty when there is none. It ends early should the file grow
+/// past its limit, or fail to read.
 Stream Open(std::string_view path);
+
+/// A file of the asset folder on disk, where `Locate` puts it, read as carefully as the rest.
+/// Throws `UnfitFile` or `std::system_error`, naming it.
+std::string ReadLocated(const std::filesystem::path& file);
 
 /// A text resource, named without its extension.
 std::optional<std::string> Text(std::string_view path);
@@ -37,14 +47,17 @@ struct OverlayLimits {
   /// Once inflated, in all its files together.
   static constexpr std::uint64_t kBytes = std::uint64_t{256} << 20U;
   static constexpr std::uint64_t kEntries = 4096;
+  /// The archive itself: what files within the other limits could need, stored uncompressed.
+  static constexpr std::uint64_t kArchiveBytes = kBytes + kEntries * 1024;
   static constexpr std::size_t kNameBytes = 255;
   /// Folders within folders.
   static constexpr std::size_t kNameDepth = 16;
 };
 
 /// Lays a zip archive over everything else for the rest of the run, and returns its file of the
-/// given name, if it has one. Throws, changing nothing, when the archive is damaged, names a path
-/// outside itself or goes past a limit; it stops inflating as soon as it does.
+/// given name, if it has one. Throws, changing nothing, when the archive is damaged, an entry is
+/// not what the directory says, it names a path outside itself or goes past a limit; it stops
+/// inflating as soon as it does.
 std::optional<std::string> Overlay(const std::filesystem::path& archive, std::string_view index);
 
 }  // namespace yarl::Resources

@@ -1,11 +1,17 @@
 #include "engine/storage/zip_index.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
+#include <initializer_list>
 #include <limits>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include <fmt/core.h>
+#include <zlib.h>
 
 namespace yarl {
 namespace {
@@ -14,10 +20,18 @@ constexpr std::string_view kEndSignature{"PK\5\6"};
 constexpr std::string_view kEnd64Signature{"PK\6\6"};
 constexpr std::string_view kLocatorSignature{"PK\6\7"};
 constexpr std::string_view kEntrySignature{"PK\1\2"};
+constexpr std::string_view kLocalSignature{"PK\3\4"};
 constexpr std::size_t kEndSize = 22;
 constexpr std::size_t kLocatorSize = 20;
 constexpr std::size_t kEnd64Size = 56;
 constexpr std::size_t kEntrySize = 46;
+constexpr std::size_t kLocalSize = 30;
+/// The flag of an entry whose checksum and sizes follow its data rather than its local header.
+constexpr std::uint64_t kHasDescriptor = 8;
+constexpr std::uint16_t kStored = 0;
+constexpr std::uint16_t kDeflated = 8;
+/// What an entry is read and inflated by at a time.
+constexpr std::size_t kPiece = 65536;
 /// A 32-bit field that says its value is in the 64-bit extra field instead.
 constexpr std::uint64_t kIn64 = 0xFFFFFFFF;
 constexpr std::uint16_t kZip64Extra = 1;
@@ -96,14 +110,130 @@ Directory FindDirectory(Reader& file) {
   return directory;
 }
 
-/// The inflated size, from the 64-bit extra field when the 32-bit one says so.
-std::uint64_t InflatedSize(std::string_view header, std::string_view extra) {
-  const std::uint64_t size = Number(header, 24, 4);
-  if (size != kIn64) return size;
+/// Replaces, in order, each of the 32-bit fields that says so by its value in the 64-bit extra
+/// field.
+void Widen(std::string_view extra, std::initializer_list<std::uint64_t*> fields) {
+  if (std::ranges::none_of(fields, [](const std::uint64_t* field) { return *field == kIn64; })) {
+    return;
+  }
   for (std::size_t at = 0; at + 4 <= extra.size(); at += 4 + Number(extra, at + 2, 2)) {
-    if (Number(extra, at, 2) == kZip64Extra) return Number(extra, at + 4, 8);
+    if (Number(extra, at, 2) != kZip64Extra) continue;
+    std::size_t next = at + 4;
+    for (std::uint64_t* field : fields) {
+      if (*field != kIn64) continue;
+      *field = Number(extra, next, 8);
+      next += 8;
+    }
+    return;
   }
   Broken();
+}
+
+[[noreturn]] void Damaged(const ZipEntry& entry, std::string_view problem) {
+  throw std::runtime_error(fmt::format("its entry \"{}\" is damaged: {}", entry.name, problem));
+}
+
+/// The local header of an entry, which must tell the same story as the directory wherever it tells
+/// one. With a data descriptor it may leave the checksum and the sizes at 0. Answers where the
+/// entry's data starts.
+std::uint64_t CheckLocalHeader(Reader& file, const ZipEntry& entry) {
+  const std::string header = file.Read(entry.headerAt, kLocalSize);
+  if (!header.starts_with(kLocalSignature)) Damaged(entry, "it has no header");
+  const std::uint64_t nameSize = Number(header, 26, 2);
+  const std::uint64_t extraSize = Number(header, 28, 2);
+  if (file.Read(entry.headerAt + kLocalSize, nameSize) != entry.name) {
+    Damaged(entry, "its header gives another name");
+  }
+  const bool deferred = (Number(header, 6, 2) & kHasDescriptor) != 0;
+  std::uint64_t crc = Number(header, 14, 4);
+  std::uint64_t packedSize = Number(header, 18, 4);
+  std::uint64_t size = Number(header, 22, 4);
+  Widen(file.Read(entry.headerAt + kLocalSize + nameSize, extraSize), {&size, &packedSize});
+  const auto differs = [deferred](std::uint64_t local, std::uint64_t central) {
+    return (!deferred || local != 0) && local != central;
+  };
+  if (Number(header, 8, 2) != entry.method) Damaged(entry, "its header gives another method");
+  if (differs(crc, entry.crc)) Damaged(entry, "its header gives another CRC-32");
+  if (differs(packedSize, entry.packedSize) || differs(size, entry.size)) {
+    Damaged(entry, "its header gives another size");
+  }
+  return entry.headerAt + kLocalSize + nameSize + extraSize;
+}
+
+/// Inflates raw deflated data piece by piece, or passes stored data on as it is.
+class Unpacker {
+ public:
+  explicit Unpacker(const ZipEntry& entry) : entry_(entry) {
+    if (entry.method == kDeflated) {
+      if (inflateInit2(&stream_, -MAX_WBITS) != Z_OK) throw std::bad_alloc();
+    } else if (entry.method != kStored) {
+      Damaged(entry, fmt::format("it is packed by the unknown method {}", entry.method));
+    } else if (entry.packedSize != entry.size) {
+      Damaged(entry, "it is stored, yet its two sizes differ");
+    }
+  }
+  Unpacker(const Unpacker&) = delete;
+  Unpacker& operator=(const Unpacker&) = delete;
+  ~Unpacker() {
+    if (entry_.method == kDeflated) inflateEnd(&stream_);
+  }
+
+  /// Takes the next piece of the packed data.
+  void Take(std::string packed, bool last) {
+    if (entry_.method == kStored) return Count(packed);
+    stream_.next_in = reinterpret_cast<Bytef*>(packed.data());
+    stream_.avail_in = static_cast<uInt>(packed.size());
+    std::array<char, kPiece> inflated{};
+    while (stream_.avail_in > 0 || (last && !ended_)) {
+      if (ended_) Damaged(entry_, "its data goes on after its end");
+      stream_.next_out = reinterpret_cast<Bytef*>(inflated.data());
+      stream_.avail_out = inflated.size();
+      const int result = inflate(&stream_, Z_NO_FLUSH);
+      Count({inflated.data(), inflated.size() - stream_.avail_out});
+      if (result == Z_STREAM_END) {
+        ended_ = true;
+      } else if (result == Z_BUF_ERROR && stream_.avail_in == 0) {
+        if (last) Damaged(entry_, "its data ends before it does");
+        return;
+      } else if (result != Z_OK) {
+        Damaged(entry_, "its data cannot be inflated");
+      }
+    }
+  }
+
+  /// After the last piece.
+  void Finish() const {
+    if (size_ != entry_.size) Damaged(entry_, "it inflates to less than its size");
+    if (crc_ != entry_.crc) Damaged(entry_, "its bytes fail its CRC-32");
+  }
+
+ private:
+  void Count(std::string_view bytes) {
+    if (bytes.size() > entry_.size - size_) Damaged(entry_, "it inflates to more than its size");
+    size_ += bytes.size();
+    crc_ = crc32_z(crc_, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+  }
+
+  const ZipEntry& entry_;
+  z_stream stream_{};
+  bool ended_ = false;
+  std::uint64_t size_ = 0;
+  uLong crc_ = 0;
+};
+
+void CheckEntry(Reader& file, const ZipEntry& entry, std::uint64_t dataEnd) {
+  const std::uint64_t start = CheckLocalHeader(file, entry);
+  if (start > dataEnd || entry.packedSize > dataEnd - start) {
+    Damaged(entry, "its data runs into the directory");
+  }
+  Unpacker unpacker(entry);
+  std::uint64_t done = 0;
+  do {
+    const std::uint64_t count = std::min<std::uint64_t>(kPiece, entry.packedSize - done);
+    unpacker.Take(file.Read(start + done, count), done + count == entry.packedSize);
+    done += count;
+  } while (done < entry.packedSize);
+  unpacker.Finish();
 }
 
 }  // namespace
@@ -111,7 +241,7 @@ std::uint64_t InflatedSize(std::string_view header, std::string_view extra) {
 ZipIndex ReadZipIndex(const std::filesystem::path& archive, std::uint64_t mostEntries) {
   Reader file(archive);
   const Directory directory = FindDirectory(file);
-  ZipIndex index{.entries = directory.entries};
+  ZipIndex index{.entries = directory.entries, .directoryAt = directory.start};
   if (index.entries > mostEntries) return index;
 
   std::uint64_t at = directory.start;
@@ -124,7 +254,15 @@ ZipIndex ReadZipIndex(const std::filesystem::path& archive, std::uint64_t mostEn
     const std::string extra = file.Read(at + kEntrySize + nameSize, extraSize);
     at += kEntrySize + nameSize + extraSize + Number(header, 32, 2);
 
-    const std::uint64_t size = InflatedSize(header, extra);
+    ZipEntry& facts = index.files.emplace_back(
+        ZipEntry{.name = name,
+                 .method = static_cast<std::uint16_t>(Number(header, 10, 2)),
+                 .crc = static_cast<std::uint32_t>(Number(header, 16, 4)),
+                 .packedSize = Number(header, 20, 4),
+                 .size = Number(header, 24, 4),
+                 .headerAt = Number(header, 42, 4)});
+    Widen(extra, {&facts.size, &facts.packedSize, &facts.headerAt});
+    const std::uint64_t size = facts.size;
     index.inflatedSize +=
         std::min(size, std::numeric_limits<std::uint64_t>::max() - index.inflatedSize);
     index.longestName = std::max<std::size_t>(index.longestName, name.size());
@@ -137,6 +275,11 @@ ZipIndex ReadZipIndex(const std::filesystem::path& archive, std::uint64_t mostEn
   }
   if (at != directory.start + directory.size) Broken();
   return index;
+}
+
+void CheckZipEntries(const std::filesystem::path& archive, const ZipIndex& index) {
+  Reader file(archive);
+  for (const ZipEntry& entry : index.files) CheckEntry(file, entry, index.directoryAt);
 }
 
 }  // namespace yarl

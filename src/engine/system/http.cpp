@@ -1,17 +1,17 @@
 #include "engine/system/http.h"
 
 #include "engine/ports/ports.h"
-#include "engine/storage/files.h"
+#include "engine/storage/resources.h"
 
 namespace yarl::Http {
 namespace {
 
 HttpReply ReadFromDisk(std::string_view path, const HttpRequest& request) {
   try {
-    HttpReply reply{.status = 200, .body = ReadFile(path)};
+    HttpReply reply{.status = 200, .body = Resources::ReadLocated(path)};
     if (request.onChunk) request.onChunk(std::exchange(reply.body, {}));
     return reply;
-  } catch (const std::system_error& failure) {
+  } catch (const std::runtime_error& failure) {
     return {.error = failure.what()};
   }
 }

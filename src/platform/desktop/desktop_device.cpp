@@ -23,9 +23,10 @@ bool IsIdentifier(std::string_view text) {
          text.find_first_not_of("0123456789abcdef-") == std::string_view::npos;
 }
 
+constexpr std::size_t kSizeLimit = 4096;  // An identifier and a line end, and room for padding.
+
 /// What the file holds, if it is an identifier. Whatever else holds its name is set aside.
 std::optional<std::string> StoredIdentifier(const std::filesystem::path& file) {
-  constexpr std::size_t kSizeLimit = 4096;  // An identifier and a line end, and room for padding.
   std::string reason = "it holds none";
   try {
     const auto stored = ReadOwnFile(file, kSizeLimit);
@@ -43,7 +44,7 @@ std::string InstallationIdentifier(const std::filesystem::path& profile) {
   std::string fresh = Random::Uuid();
   try {
     if (auto stored = StoredIdentifier(file)) return *stored;
-    WriteFileAtomically(file, fresh + '\n');
+    WriteOwnFile(file, fresh + '\n', kSizeLimit);
   } catch (const std::system_error& failure) {
     Log::Warning(fmt::format("The device identifier will not last: {}", failure.what()));
   }

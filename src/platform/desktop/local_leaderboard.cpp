@@ -8,6 +8,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
+#include "engine/storage/key_value_file.h"
 
 namespace yarl {
 namespace {
@@ -19,9 +20,11 @@ HttpReply Refuse(std::string_view reason) {
   return {.status = kBadRequest, .body = WriteJson({{"error", reason}})};
 }
 
+/// It lists one chief, or a thousand laid there for a test, in well under a megabyte, but a name
+/// may be as long as the save takes.
+constexpr std::size_t kSizeLimit = KeyValueFile::kMostBytes;
+
 Json ReadBoard(const std::filesystem::path& file) {
-  // It lists one chief, or a thousand laid there for a test, in well under a megabyte.
-  constexpr std::size_t kSizeLimit = 16 << 20;
   std::string reason = "it is no JSON object";
   try {
     const auto text = ReadOwnFile(file, kSizeLimit);
@@ -84,7 +87,7 @@ HttpReply LocalLeaderboard::operator()(const HttpRequest& request) const {
   } else {
     return Refuse("The method is not supported");
   }
-  WriteFileAtomically(file_, WriteJson(board));
+  WriteOwnFile(file_, WriteJson(board), kSizeLimit);
   return {.status = kOk, .body = WriteJson(record.value_or(Json()))};
 }
 

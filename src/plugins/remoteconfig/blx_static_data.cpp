@@ -3,6 +3,7 @@
 #include "engine/application.h"
 #include "engine/core/json.h"
 #include "engine/core/random.h"
+#include "engine/storage/files.h"
 #include "engine/storage/stores.h"
 #include "plugins/config/build_config.h"
 #include "plugins/remoteconfig/config_values.h"
@@ -70,6 +71,9 @@ std::chrono::milliseconds BLXStaticData::TimeLimit() {
 std::string BLXStaticData::ReadPackagedFile(std::string_view name) {
   try {
     return PackagedFile::Read(name);
+  } catch (const UnfitFile& failure) {
+    Log::Error(failure.what());
+    return {};
   } catch (const std::system_error& failure) {
     Log::Warning(failure.what());
     return {};

@@ -1,7 +1,6 @@
 #include "plugins/utils/packaged_file.h"
 
 #include "engine/core/strings.h"
-#include "engine/storage/files.h"
 #include "engine/storage/resources.h"
 #include "engine/system/http.h"
 
@@ -22,12 +21,13 @@ std::string AsText(const HttpReply& reply) { return reply.error.empty() ? AsText
 
 std::string Read(std::string_view name) {
   const std::string location = Resources::Locate(name);
-  return IsAddress(location) ? AsText(Http::Fetch(WebRead(location))) : AsText(ReadFile(location));
+  return IsAddress(location) ? AsText(Http::Fetch(WebRead(location)))
+                             : AsText(Resources::ReadLocated(location));
 }
 
 Routine ReadThen(std::string name, std::function<void(const std::string&)> use) {
   const std::string location = Resources::Locate(name);
-  if (!IsAddress(location)) co_return use(AsText(ReadFile(location)));
+  if (!IsAddress(location)) co_return use(AsText(Resources::ReadLocated(location)));
   const auto transfer = Http::Send(WebRead(location));
   co_await Http::Done(*transfer);
   use(AsText(*transfer->reply));
