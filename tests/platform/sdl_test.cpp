@@ -80,11 +80,11 @@ class SdlSoundTest : public AppTest {
 
 TEST_F(SdlSoundTest, AVoiceThatHasLostItsLineLeavesItsSuccessorAlone) {
   const auto device = Open("dummy");
-  auto tap = device->Play("sounds/tap.ogg", 1, false);
+  auto tap = device->Play("sounds/tap.ogg", 1, false, SoundKind::effect);
   ASSERT_TRUE(Eventually([&] { return tap->HasEnded(); }));
-  auto music = device->Play("sounds/music.ogg", 1, true);
-  const auto laterTap = device->Play("sounds/tap.ogg", 1, true);
-  const auto laterMusic = device->Play("sounds/music.ogg", 1, true);
+  auto music = device->Play("sounds/music.ogg", 1, true, SoundKind::music);
+  const auto laterTap = device->Play("sounds/tap.ogg", 1, true, SoundKind::effect);
+  const auto laterMusic = device->Play("sounds/music.ogg", 1, true, SoundKind::music);
   EXPECT_TRUE(tap->HasEnded() && music->HasEnded());
   tap.reset();
   music.reset();
@@ -95,12 +95,13 @@ TEST_F(SdlSoundTest, AVoiceThatHasLostItsLineLeavesItsSuccessorAlone) {
 TEST_F(SdlSoundTest, BadFilesAndAMissingDeviceCostOnlyALogLine) {
   data.Write("short.ogg", "noise");
   data.Write("long.ogg", std::string(1'000'000, 'x'));
-  for (const auto device = Open("dummy");
-       const char* file : {"none.ogg", "short.ogg", "long.ogg"}) {
-    EXPECT_TRUE(device->Play(file, 1, false)->HasEnded());
-    EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr(file)));
+  for (const auto device = Open("dummy"); const auto kind : {SoundKind::effect, SoundKind::music}) {
+    for (const char* file : {"none.ogg", "short.ogg", "long.ogg"}) {
+      EXPECT_TRUE(device->Play(file, 1, false, kind)->HasEnded());
+      EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr(file)));
+    }
   }
-  EXPECT_NE(Open("no such driver")->Play("sounds/tap.ogg", 1, false), nullptr);
+  EXPECT_NE(Open("no such driver")->Play("sounds/tap.ogg", 1, false, SoundKind::effect), nullptr);
   EXPECT_THAT(TakeLog(LogType::Warning), ElementsAre(HasSubstr("without sound")));
 }
 
