@@ -69,7 +69,7 @@ std::uint32_t OpusSamples(const Bytes& file, std::size_t at, std::size_t length)
 
 /// Looks at every place where a page could start, whether or not its checksum holds, so that no
 /// way of reading the pages finds more packets than are counted here.
-std::optional<Seconds> OggLength(const Bytes& file) {
+std::optional<SoundLength> OggLength(const Bytes& file) {
   constexpr std::size_t kHeader = 27;
   std::map<std::uint32_t, OggStream> streams;
   const auto pageAt = [&file](std::size_t from) {
@@ -119,7 +119,7 @@ std::optional<Seconds> OggLength(const Bytes& file) {
   }
   double seconds = 0;
   for (const auto& [serial, stream] : streams) seconds += stream.samples / stream.rate;
-  return Seconds(seconds);
+  return SoundLength(seconds);
 }
 
 /// The CRC-8 that ends a FLAC frame's header.
@@ -167,7 +167,7 @@ std::uint32_t FlacFrame(const Bytes& file, std::size_t at) {
 
 /// Counts every frame header whose checksum holds, wherever it is, since a decoder looks for the
 /// next one after a frame that it cannot read.
-std::optional<Seconds> FlacLength(const Bytes& file) {
+std::optional<SoundLength> FlacLength(const Bytes& file) {
   constexpr std::size_t kStreamInfo = 8;
   if (file.At(4) & 0x7FU) return std::nullopt;
   const auto rate = static_cast<double>(file.Big(kStreamInfo + 10, 3) >> 4U);
@@ -176,10 +176,10 @@ std::optional<Seconds> FlacLength(const Bytes& file) {
   for (std::size_t at = kStreamInfo; at + 1 < file.size(); ++at) {
     if (file.At(at) == 0xFF && (file.At(at + 1) & 0xFEU) == 0xF8) samples += FlacFrame(file, at);
   }
-  return Seconds(samples / rate);
+  return SoundLength(samples / rate);
 }
 
-std::optional<Seconds> WaveLength(const Bytes& file) {
+std::optional<SoundLength> WaveLength(const Bytes& file) {
   std::uint64_t format = 0;
   std::uint64_t channels = 0;
   std::uint64_t rate = 0;
@@ -206,7 +206,7 @@ std::optional<Seconds> WaveLength(const Bytes& file) {
       } else {
         return std::nullopt;
       }
-      return Seconds(frames / static_cast<double>(rate));
+      return SoundLength(frames / static_cast<double>(rate));
     }
     at = body + size + (size & 1U);
   }
@@ -223,7 +223,7 @@ double Extended(const Bytes& file, std::size_t at) {
   return std::ldexp(mantissa, exponent - 16383 - 63);
 }
 
-std::optional<Seconds> AiffLength(const Bytes& file) {
+std::optional<SoundLength> AiffLength(const Bytes& file) {
   for (std::size_t at = 12; at + 8 <= file.size();) {
     const std::uint64_t size = file.Big(at + 4, 4);
     if (file.Has(at, "COMM")) {
@@ -232,7 +232,7 @@ std::optional<Seconds> AiffLength(const Bytes& file) {
       const auto frames = static_cast<double>(file.Big(at + 10, 4));
       const double rate = Extended(file, at + 16);
       if (channels == 0 || channels > kMostChannels || !(rate >= 1)) return std::nullopt;
-      return Seconds(frames / rate);
+      return SoundLength(frames / rate);
     }
     at = at + 8 + size + (size & 1U);
   }
@@ -241,7 +241,7 @@ std::optional<Seconds> AiffLength(const Bytes& file) {
 
 }  // namespace
 
-std::optional<Seconds> DecodedLength(std::string_view file) {
+std::optional<SoundLength> DecodedLength(std::string_view file) {
   const Bytes bytes(file);
   // Told apart by their first bytes, as the decoders do, whatever the file's name says.
   if (bytes.Has(0, "OggS")) return OggLength(bytes);

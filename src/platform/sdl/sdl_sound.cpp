@@ -136,7 +136,7 @@ class SdlSound final : public SoundDevice {
       if (!bytes) throw std::runtime_error("there is no such file");
       // Only a decoder could tell how long some kinds of file last, and decoding whole is what
       // must not start before the length is known.
-      const std::optional<Seconds> length = DecodedLength(*bytes);
+      const std::optional<SoundLength> length = DecodedLength(*bytes);
       if (!length || *length > kLongestWholeSound) {
         if (kind == SoundKind::music) {
           return std::make_unique<StreamVoice>(stream_, std::move(*bytes), volume, loop);
