@@ -59,6 +59,7 @@ TEST_F(DecodedSizeTest, APictureIsMeasuredFromItsHeader) {
   EXPECT_EQ(PictureSize(Resources::File("pictures/world/ground.png").value()),
             glm::ivec2(4080, 2295));
   EXPECT_EQ(PictureSize("GIF89a"), std::nullopt);
+  EXPECT_EQ(PictureSize(PngOfSize(1, 1).substr(0, 10)), std::nullopt);
 
   EXPECT_EQ(PictureTooLarge({4080, 2295}), std::nullopt);
   EXPECT_NE(PictureTooLarge({16'384, 16'384}), std::nullopt);
