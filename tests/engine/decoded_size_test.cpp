@@ -46,10 +46,10 @@ TEST_F(DecodedSizeTest, ASoundIsNeverShorterThanItsHeadersLetItSeem) {
 
 TEST_F(DecodedSizeTest, ASoundWhoseLengthOnlyDecodingTellsHasNone) {
   // MP3, a MIDI tune, a tracker module, and a FLAC stream inside Ogg.
-  for (const std::string file : {std::string("ID3\x04\0\0\0\0\0\0", 10),
-                                 std::string("MThd\0\0\0\x06", 8), std::string(1084, 'M'),
-                                 std::string("OggS\0\x02", 6) + std::string(20, '\0') + "\x01\x20" +
-                                     "\x7F" + "FLAC" + std::string(27, '\0')}) {
+  for (const std::string& file : {std::string("ID3\x04\0\0\0\0\0\0", 10),
+                                  std::string("MThd\0\0\0\x06", 8), std::string(1084, 'M'),
+                                  std::string("OggS\0\x02", 6) + std::string(20, '\0') +
+                                      "\x01\x20" + "\x7F" + "FLAC" + std::string(27, '\0')}) {
     EXPECT_FALSE(DecodedLength(file).has_value()) << file.substr(0, 4);
   }
 }
