@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <tuple>
 
 #include <fmt/core.h>
 #include <physfs.h>
@@ -190,18 +191,25 @@ std::string Locate(std::string_view path) {
   return settings.dataFolders.empty() ? path : settings.dataFolders.front() / path;
 }
 
-std::optional<std::string> Overlay(const std::filesystem::path& archive, std::string_view index) {
+std::optional<std::string> Overlay(const std::filesystem::path& archive, std::string_view index,
+                                   const TextLimits& indexLimits) {
   // It is looked over apart from the game's files, where it can shadow none of them.
   const std::string quarantine = ".quarantine";
   CheckDirectory(archive);
   searchPath->Mount(archive, quarantine);
+  std::optional<std::string> indexFile;
   try {
     searchPath->Verify(quarantine);
+    indexFile = searchPath->Read(fmt::format("{}/{}", quarantine, index));
+    try {
+      if (indexFile) std::ignore = LinesWithin(*indexFile, indexLimits);
+    } catch (const PastLimit& failure) {
+      throw PastLimit(fmt::format("its {} goes past its limits: {}", index, failure.what()));
+    }
   } catch (...) {
     searchPath->Unmount(archive);
     throw;
   }
-  auto indexFile = searchPath->Read(fmt::format("{}/{}", quarantine, index));
   searchPath->Unmount(archive);
   searchPath->Mount(archive, "/");
   return indexFile;
