@@ -116,8 +116,6 @@ std::string Sound() {
   return sound;
 }
 
-}  // namespace
-
 std::string LargestPackage(const fs::path& folder) {
   namespace Limits = DocumentLimits;
   StringMap files{
@@ -140,6 +138,20 @@ std::string LargestPackage(const fs::path& folder) {
   std::size_t bytes = 0;
   for (const auto& [name, contents] : files) bytes += contents.size();
   return Zip(files, {{"zeros", Resources::OverlayLimits::kBytes - bytes}});
+}
+
+}  // namespace
+
+std::size_t WriteLargestPackage(const fs::path& data) {
+  const fs::path folder = data / "AssetBundles/Linux";
+  fs::create_directories(folder);
+  const std::string package = LargestPackage(folder);
+  fs::remove(folder / "picture.png");
+  WriteFileAtomically(folder / "package", package);
+  WriteFileAtomically(
+      folder / "info.json",
+      fmt::format(R"({{"size": {}, "version": 1, "checksum": 0}})", package.size()));
+  return package.size();
 }
 
 }  // namespace yarl

@@ -25,7 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 
 void Write(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
@@ -129,10 +128,7 @@ void StartWithTheLargestPackageWithinTheLimits(benchmark::State& state) {
   const fs::path none = folder.path() / "none";
   const fs::path largest = folder.path() / "largest";
   fs::create_directories(none);
-  const std::string package = LargestPackage(folder.path());
-  Write(largest / "AssetBundles/Linux/package", package);
-  Write(largest / "AssetBundles/Linux/info.json",
-        fmt::format(R"({{"size": {}, "version": 1, "checksum": 0}})", package.size()));
+  const std::size_t package = WriteLargestPackage(largest);
 
   Starts without(profile, none);
   Starts with(profile, largest);
@@ -145,7 +141,7 @@ void StartWithTheLargestPackageWithinTheLimits(benchmark::State& state) {
     state.counters[at + "ExtraMB"] = with(at + "MB") - without(at + "MB");
     state.counters[at + "ExtraSeconds"] = with(at + "Seconds") - without(at + "Seconds");
   }
-  state.counters["packageMB"] = static_cast<double>(package.size()) / 1e6;
+  state.counters["packageMB"] = static_cast<double>(package) / 1e6;
 }
 BENCHMARK(StartWithTheLargestPackageWithinTheLimits)->Iterations(3)->Unit(benchmark::kSecond);
 
