@@ -4,8 +4,10 @@
 
 namespace yarl {
 
-void CheckSize(std::string_view text, const TextLimits& limits) {
-  if (text.size() > limits.bytes) {
+void CheckSize(std::string_view text, const TextLimits& limits) { CheckSize(text.size(), limits); }
+
+void CheckSize(std::size_t bytes, const TextLimits& limits) {
+  if (bytes > limits.bytes) {
     throw PastLimit(fmt::format("it is larger than {}", SizeText(limits.bytes)));
   }
 }

@@ -23,8 +23,9 @@ class PastLimit : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Throws `PastLimit` for a text longer than the limit.
+/// Throws `PastLimit` for a text, or a size, longer than the limit.
 void CheckSize(std::string_view text, const TextLimits& limits);
+void CheckSize(std::size_t bytes, const TextLimits& limits);
 /// "1 MiB", "64 KiB", or a count of bytes.
 std::string SizeText(std::size_t bytes);
 

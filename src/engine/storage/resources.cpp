@@ -134,6 +134,18 @@ class SearchPath {
 };
 PerRun<SearchPath> searchPath;
 
+/// An archive's index, refused past its limits: by its size before it is inflated, then by its
+/// lines.
+std::optional<std::string> ReadIndex(const std::string& path, const TextLimits& limits) {
+  const auto file = searchPath->Open(path);
+  if (!file) return std::nullopt;
+  CheckSize(static_cast<std::size_t>(std::max<PHYSFS_sint64>(PHYSFS_fileLength(file.get()), 0)),
+            limits);
+  auto text = searchPath->Read(path);
+  if (text) std::ignore = LinesWithin(*text, limits);
+  return text;
+}
+
 /// Refuses, before anything is inflated, an archive whose directory asks for more than it may.
 void CheckDirectory(const std::filesystem::path& archive) {
   using Limits = OverlayLimits;
@@ -200,9 +212,8 @@ std::optional<std::string> Overlay(const std::filesystem::path& archive, std::st
   std::optional<std::string> indexFile;
   try {
     searchPath->Verify(quarantine);
-    indexFile = searchPath->Read(fmt::format("{}/{}", quarantine, index));
     try {
-      if (indexFile) std::ignore = LinesWithin(*indexFile, indexLimits);
+      indexFile = ReadIndex(fmt::format("{}/{}", quarantine, index), indexLimits);
     } catch (const PastLimit& failure) {
       throw PastLimit(fmt::format("its {} goes past its limits: {}", index, failure.what()));
     }
