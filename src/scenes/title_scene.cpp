@@ -23,7 +23,9 @@ void AddRunLongObjects(Object& root) {
   root.AddChild("SessionCounter").Add<SessionCounter>();
 
   Object& music = root.AddChild("Music");
-  music.Add<AudioSource>().clip = "music";
+  auto& tune = music.Add<AudioSource>();
+  tune.clip = "music";
+  tune.kind = SoundKind::music;
   music.Add<XUMusic>();
 
   Object& application = root.AddChild("Application");

@@ -1,5 +1,6 @@
 #include "engine/ui/layout.h"
 
+#include "engine/core/strings.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/text_layout.h"
 #include "support/ui_test.h"
@@ -110,6 +111,38 @@ TEST_F(LayoutTest, TextBreaksShrinksAndIsCut) {
     EXPECT_EQ(layout.overflows, expected.overflows);
     EXPECT_EQ(layout.cut, expected.cut);
   }
+}
+
+/// Keeps the most code points that the font was given at once.
+class ShapingTest : public LayoutTest {
+ public:
+  struct Ruler : Display {
+    explicit Ruler(std::size_t& most) : longest(most) {}
+    float TextWidth(std::string_view font, std::string_view text) override {
+      longest = std::max(longest, ToCodePoints(text).size());
+      return Display::TextWidth(font, text);
+    }
+    std::size_t& longest;
+  };
+
+  void FillPorts(Ports& ports) override { ports.display = std::make_unique<Ruler>(longest); }
+
+  std::size_t longest = 0;
+};
+
+TEST_F(ShapingTest, ALetterTakesNoMoreMarksThanAFontCanStack) {
+  std::string marked = "a";
+  for (int i = 0; i < 20'000; ++i) marked += "\u0301";
+  for (const TextStyle& style :
+       {TextStyle{.overflow = extend}, TextStyle{.minSize = 10, .overflow = wrap},
+        TextStyle{.overflow = cut}}) {
+    longest = 0;
+    const TextLayout layout = LayOutText(marked + " b", style, {100, 50});
+    EXPECT_LE(longest, 1 + kMostInCluster);
+    EXPECT_EQ(ToCodePoints(layout.plainText).size(), 1 + kMostInCluster + 2);
+  }
+  // A word that is broken keeps each letter's marks with it.
+  EXPECT_EQ(Spell(LayOutText("Ве\u0301ликий", {.overflow = wrap}, {20, 50})), "В|е\u0301|ли|ки|й");
 }
 
 TEST_F(LayoutTest, TextIsLaidOutOnlyWhenChangedAndLookedAt) {

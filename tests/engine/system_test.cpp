@@ -44,7 +44,8 @@ class Speaker : public SoundDevice {
  public:
   explicit Speaker(std::vector<std::string>& heard) : heard_(heard) {}
 
-  std::unique_ptr<Voice> Play(const std::string& file, float /*volume*/, bool /*loop*/) override {
+  std::unique_ptr<Voice> Play(const std::string& file, float /*volume*/, bool /*loop*/,
+                              SoundKind /*kind*/) override {
     return std::make_unique<Sounding>(heard_, file);
   }
 

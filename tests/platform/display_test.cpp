@@ -6,9 +6,11 @@
 #include "engine/ui/text.h"
 #include "platform/sdl/drawing/painter.h"
 #include "platform/sdl/sdl_display.h"
+#include "platform/sdl/sdl_memory.h"
 #include "platform/sdl/sdl_window.h"
 #include "support/child_process.h"
 #include "support/ignore_leaks.h"
+#include "support/media.h"
 #include "support/ui_test.h"
 
 namespace yarl {
@@ -355,6 +357,25 @@ TEST_F(DisplayTest, ADamagedPictureIsReportedOnceAndTheRestIsDrawn) {
   EXPECT_THAT(TakeLog(LogType::Error), testing::ElementsAre(testing::HasSubstr("torn")));
   EXPECT_THAT(At(110, 10), IsNear(0xFF0000));
   EXPECT_THROW(display->SavePng(data.path() / "no/such/folder.png"), std::runtime_error);
+}
+
+TEST_F(DisplayTest, APictureTooLargeIsRefusedFromItsHeaderBeforeItIsDecoded) {
+  data.Write("pictures/torn.png", PngOfSize(16'384, 16'384));
+  AddImage("torn", {{0, 0}, {64, 64}});
+  AddImage("halves", {{100, 0}, {64, 64}});
+  Draw();
+  EXPECT_THAT(TakeLog(LogType::Error),
+              testing::ElementsAre(testing::AllOf(testing::HasSubstr("\"torn\""),
+                                                  testing::HasSubstr("16384 x 16384 pixels"))));
+  EXPECT_THAT(At(110, 10), IsNear(0xFF0000));
+  EXPECT_LT(display->PictureBytes(), std::size_t{1} << 20U);
+
+  EXPECT_EQ(DecodePicture("icon", PngOfSize(16'384, 16'384)), nullptr);
+  EXPECT_NE(DecodePicture("icon", ReadFile(data.path() / "pictures/halves.png")), nullptr);
+  EXPECT_EQ(DecodePicture("icon", "GIF89a"), nullptr);
+  EXPECT_THAT(TakeLog(LogType::Error),
+              testing::ElementsAre(testing::HasSubstr("icon is refused: it is 16384 x 16384"),
+                                   testing::HasSubstr("icon is refused: it is no PNG")));
 }
 
 TEST_F(DisplayTest, ALargerOutputIsLetterboxed) {

@@ -1,12 +1,18 @@
 #include <csignal>
 
+#include <SDL_mixer.h>
+
 #include <fmt/core.h>
 
+#include "engine/audio/sound_length.h"
+#include "engine/storage/resources.h"
 #include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_memory.h"
 #include "platform/sdl/sdl_sound.h"
 #include "support/app_test.h"
 #include "support/child_process.h"
 #include "support/ignore_leaks.h"
+#include "support/media.h"
 
 namespace yarl {
 namespace {
@@ -80,11 +86,11 @@ class SdlSoundTest : public AppTest {
 
 TEST_F(SdlSoundTest, AVoiceThatHasLostItsLineLeavesItsSuccessorAlone) {
   const auto device = Open("dummy");
-  auto tap = device->Play("sounds/tap.ogg", 1, false);
+  auto tap = device->Play("sounds/tap.ogg", 1, false, SoundKind::effect);
   ASSERT_TRUE(Eventually([&] { return tap->HasEnded(); }));
-  auto music = device->Play("sounds/music.ogg", 1, true);
-  const auto laterTap = device->Play("sounds/tap.ogg", 1, true);
-  const auto laterMusic = device->Play("sounds/music.ogg", 1, true);
+  auto music = device->Play("sounds/music.ogg", 1, true, SoundKind::music);
+  const auto laterTap = device->Play("sounds/tap.ogg", 1, true, SoundKind::effect);
+  const auto laterMusic = device->Play("sounds/music.ogg", 1, true, SoundKind::music);
   EXPECT_TRUE(tap->HasEnded() && music->HasEnded());
   tap.reset();
   music.reset();
@@ -92,15 +98,51 @@ TEST_F(SdlSoundTest, AVoiceThatHasLostItsLineLeavesItsSuccessorAlone) {
   EXPECT_FALSE(laterMusic->HasEnded());
 }
 
+TEST_F(SdlSoundTest, NoSoundDecodesLongerThanItsHeadersSay) {
+  constexpr std::uint64_t kRate = 22'050;
+  const auto device = Open("dummy");
+  std::vector<std::pair<std::string, std::string>> files{
+      {"FLAC that claims a second", SilentFlac(3 * kRate, kRate, kRate)},
+      {"WAV that claims 4 GB", SilentWave(3 * kRate, kRate, 0xFFFFFFFF)}};
+  for (const char* shipped : {"tap", "hit", "error", "build", "defeat", "victory", "music"}) {
+    files.emplace_back(shipped, Resources::File(fmt::format("sounds/{}.ogg", shipped)).value());
+  }
+  for (const auto& [name, file] : files) {
+    SCOPED_TRACE(name);
+    const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(
+        Mix_LoadWAV_RW(ReaderOf(file), SDL_TRUE), &Mix_FreeChunk);
+    ASSERT_NE(chunk, nullptr);
+    // Mixed, a second is 44,100 pairs of 16-bit samples.
+    const double seconds = chunk->alen / (44'100.0 * 4);
+    EXPECT_GE(DecodedLength(file).value().count(), seconds);
+    EXPECT_LE(DecodedLength(file).value().count(), 2 * seconds + 0.1);
+  }
+}
+
+TEST_F(SdlSoundTest, ALongSoundPlaysAsMusicAsItIsDecodedAndIsRefusedAsAnEffect) {
+  constexpr std::uint64_t kHour = 3600 * 44'100;
+  data.Write("sounds/hour.ogg", SilentFlac(kHour, 44'100, 44'100));
+  data.Write("sounds/second.ogg", SilentFlac(44'100, 44'100, 44'100));
+  const auto device = Open("dummy");
+  EXPECT_TRUE(device->Play("sounds/hour.ogg", 1, false, SoundKind::effect)->HasEnded());
+  EXPECT_TRUE(device->Play("sounds/hour.ogg", 1, false, SoundKind::effect)->HasEnded());
+  EXPECT_THAT(TakeLog(LogType::Error),
+              ElementsAre(HasSubstr("hour.ogg cannot be played: it lasts 3600 s")));
+  EXPECT_FALSE(device->Play("sounds/hour.ogg", 1, false, SoundKind::music)->HasEnded());
+  EXPECT_FALSE(device->Play("sounds/second.ogg", 1, false, SoundKind::effect)->HasEnded());
+  EXPECT_THAT(TakeLog(LogType::Error), testing::IsEmpty());
+}
+
 TEST_F(SdlSoundTest, BadFilesAndAMissingDeviceCostOnlyALogLine) {
   data.Write("short.ogg", "noise");
   data.Write("long.ogg", std::string(1'000'000, 'x'));
-  for (const auto device = Open("dummy");
-       const char* file : {"none.ogg", "short.ogg", "long.ogg"}) {
-    EXPECT_TRUE(device->Play(file, 1, false)->HasEnded());
-    EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr(file)));
+  for (const auto device = Open("dummy"); const auto kind : {SoundKind::effect, SoundKind::music}) {
+    for (const char* file : {"none.ogg", "short.ogg", "long.ogg"}) {
+      EXPECT_TRUE(device->Play(file, 1, false, kind)->HasEnded());
+      EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr(file)));
+    }
   }
-  EXPECT_NE(Open("no such driver")->Play("sounds/tap.ogg", 1, false), nullptr);
+  EXPECT_NE(Open("no such driver")->Play("sounds/tap.ogg", 1, false, SoundKind::effect), nullptr);
   EXPECT_THAT(TakeLog(LogType::Warning), ElementsAre(HasSubstr("without sound")));
 }
 

@@ -34,9 +34,10 @@ class AudioTest : public AppTest {
  public:
   struct Recorder : SoundDevice {
     explicit Recorder(std::vector<std::string>& files) : played(files) {}
-    std::unique_ptr<Voice> Play(const std::string& file, float volume, bool loop) override {
+    std::unique_ptr<Voice> Play(const std::string& file, float volume, bool loop,
+                                SoundKind kind) override {
       played.push_back(file);
-      return SoundDevice::Play(file, volume, loop);
+      return SoundDevice::Play(file, volume, loop, kind);
     }
     std::vector<std::string>& played;
   };

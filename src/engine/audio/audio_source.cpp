@@ -14,7 +14,7 @@ PerRun<Event<>> allPausedChanged;
 void AudioSource::Play() {
   Stop();
   if (clip.empty()) return;
-  voice_ = Ports::Current().sound->Play("sounds/" + clip + ".ogg", volume_, loop);
+  voice_ = Ports::Current().sound->Play("sounds/" + clip + ".ogg", volume_, loop, kind);
   ApplyPause();
 }
 

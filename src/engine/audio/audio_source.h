@@ -14,6 +14,7 @@ class AudioSource : public Component {
   /// A sound's name, such as "tap" for "sounds/tap.ogg".
   std::string clip;
   bool loop = false;
+  SoundKind kind = SoundKind::effect;
 
   /// From the start.
   void Play();

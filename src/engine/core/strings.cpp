@@ -55,6 +55,39 @@ std::string MapCase(std::string_view text, utf8proc_int32_t (*map)(utf8proc_int3
 
 }  // namespace
 
+std::vector<std::string_view> Clusters(std::string_view text) {
+  std::vector<std::string_view> clusters;
+  utf8proc_int32_t state = 0;
+  char32_t former = 0;
+  for (std::string_view rest = text; !rest.empty();) {
+    const char* at = rest.data();
+    const char32_t point = TakeCodePoint(rest);
+    const auto length = static_cast<std::size_t>(rest.data() - at);
+    if (clusters.empty() ||
+        utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(former),
+                                         static_cast<utf8proc_int32_t>(point), &state)) {
+      clusters.emplace_back(at, length);
+    } else {
+      clusters.back() = {clusters.back().data(), clusters.back().size() + length};
+    }
+    former = point;
+  }
+  return clusters;
+}
+
+std::string WithClustersCut(std::string_view text) {
+  std::string cut;
+  cut.reserve(text.size());
+  for (std::string_view cluster : Clusters(text)) {
+    for (std::size_t count = 0; !cluster.empty() && count <= kMostInCluster; ++count) {
+      const char* at = cluster.data();
+      TakeCodePoint(cluster);
+      cut.append(at, cluster.data());
+    }
+  }
+  return cut;
+}
+
 std::u32string ToCodePoints(std::string_view text) {
   std::u32string points;
   points.reserve(text.size());

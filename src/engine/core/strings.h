@@ -20,6 +20,16 @@ std::u16string ToUtf16(std::string_view text);
 std::string ToUtf8(std::u16string_view units);
 bool IsUtf8(std::string_view bytes);
 
+/// Each letter with the marks, joiners and the like that go with it: what a reader takes for one
+/// letter. They point into `text`.
+std::vector<std::string_view> Clusters(std::string_view text);
+/// As many code points as may follow a letter in its cluster: the limit of Unicode's stream-safe
+/// text, past which no font stacks marks that can be told apart.
+inline constexpr std::size_t kMostInCluster = 30;
+/// The text without what goes past that limit. Shaping a long cluster takes time that grows as its
+/// square.
+std::string WithClustersCut(std::string_view text);
+
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);

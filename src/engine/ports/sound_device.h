@@ -14,13 +14,17 @@ class Voice {
   virtual bool HasEnded() const { return false; }
 };
 
+/// An effect is decoded whole and kept, and refused when it lasts longer than
+/// `kLongestWholeSound`. Music of that length or more is decoded as it plays.
+enum class SoundKind { effect, music };
+
 /// Mixes voices. This base is the silent device that the game falls back on.
 class SoundDevice {
  public:
   virtual ~SoundDevice() = default;
   /// `file` names a packaged file.
-  virtual std::unique_ptr<Voice> Play(const std::string& /*file*/, float /*volume*/,
-                                      bool /*loop*/) {
+  virtual std::unique_ptr<Voice> Play(const std::string& /*file*/, float /*volume*/, bool /*loop*/,
+                                      SoundKind /*kind*/) {
     return std::make_unique<Voice>();
   }
 };

@@ -85,6 +85,8 @@ class Typesetter {
 
   struct Lines {
     std::vector<Line> lines{1};
+    /// Of the last line, kept as it grows, so that a long line is not summed again for each word.
+    float width = 0;
     bool cut = false;
   };
 
@@ -123,8 +125,8 @@ class Typesetter {
     Line letters;
     for (const Piece& piece : pieces) {
       if (piece.icon) letters.push_back(piece);
-      for (const char32_t letter : ToCodePoints(piece.text)) {
-        letters.push_back(Measured(ToUtf8(std::u32string(1, letter)), piece.colour));
+      for (const std::string_view letter : Clusters(piece.text)) {
+        letters.push_back(Measured(letter, piece.colour));
       }
     }
     return letters;
@@ -133,24 +135,31 @@ class Typesetter {
   void Append(Lines& result, std::span<const Piece> word, float room) const {
     if (word.front().text == "\n") {
       result.lines.emplace_back();
+      result.width = 0;
       return;
     }
     if (style_.overflow != Overflow::wrap || word.front().IsSpace() || std::isinf(room)) {
-      result.lines.back().insert(result.lines.back().end(), word.begin(), word.end());
+      Extend(result, word);
     } else if (WidthOf(word) > room) {
       result.cut = true;
-      for (const Piece& letter : Letters(word)) Wrap(result.lines, {&letter, 1}, room);
+      for (const Piece& letter : Letters(word)) Wrap(result, {&letter, 1}, room);
     } else {
-      Wrap(result.lines, word, room);
+      Wrap(result, word, room);
     }
   }
 
-  static void Wrap(std::vector<Line>& lines, std::span<const Piece> word, float room) {
-    if (Line& line = lines.back(); !line.empty() && WidthOf(line) + WidthOf(word) > room) {
+  static void Extend(Lines& result, std::span<const Piece> word) {
+    result.lines.back().insert(result.lines.back().end(), word.begin(), word.end());
+    for (const Piece& piece : word) result.width += piece.width;
+  }
+
+  static void Wrap(Lines& result, std::span<const Piece> word, float room) {
+    if (Line& line = result.lines.back(); !line.empty() && result.width + WidthOf(word) > room) {
       while (!line.empty() && line.back().IsSpace()) line.pop_back();
-      lines.emplace_back();
+      result.lines.emplace_back();
+      result.width = 0;
     }
-    lines.back().insert(lines.back().end(), word.begin(), word.end());
+    Extend(result, word);
   }
 
   /// Ends a line that is too long in an ellipsis, and tells whether it was.
@@ -209,7 +218,8 @@ std::int64_t TextsLaidOut() { return *layoutCount; }
 
 TextLayout LayOutText(const std::string& text, const TextStyle& style, Vec2 box) {
   ++*layoutCount;
-  const Typesetter typesetter(text, style);
+  const std::string shaped = WithClustersCut(text);
+  const Typesetter typesetter(shaped, style);
   TextLayout layout{text, style, box, typesetter.plainText()};
   const float room = box.x > 0 ? box.x + kSlack : std::numeric_limits<float>::infinity();
   Typesetter::Lines broken;

@@ -3,10 +3,12 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include <SDL_mixer.h>
 #include <fmt/core.h>
 
+#include "engine/audio/sound_length.h"
 #include "engine/core/log.h"
 #include "engine/storage/resources.h"
 #include "platform/sdl/sdl_memory.h"
@@ -19,7 +21,6 @@ constexpr int kSampleRate = 44'100;
 constexpr int kSpeakers = 2;
 constexpr int kBufferSamples = 1024;
 constexpr int kChannels = 32;
-constexpr std::size_t kLongestKeptFile = 256U << 10U;
 constexpr int kForever = -1;
 
 using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
@@ -115,22 +116,34 @@ class SdlSound final : public SoundDevice {
     Mix_Quit();
   }
 
-  std::unique_ptr<Voice> Play(const std::string& file, float volume, bool loop) override {
+  std::unique_ptr<Voice> Play(const std::string& file, float volume, bool loop,
+                              SoundKind kind) override {
+    if (refused_.contains({file, kind})) return std::make_unique<EndedVoice>();
     try {
-      return Start(file, volume, loop);
+      return Start(file, volume, loop, kind);
     } catch (const std::runtime_error& failure) {
       Log::Error(fmt::format("{} cannot be played: {}", file, failure.what()));
+      // Told once: an effect may be asked for at every tap.
+      refused_.emplace(file, kind);
       return std::make_unique<EndedVoice>();
     }
   }
 
  private:
-  std::unique_ptr<Voice> Start(const std::string& file, float volume, bool loop) {
+  std::unique_ptr<Voice> Start(const std::string& file, float volume, bool loop, SoundKind kind) {
     if (!chunks_.contains(file)) {
       auto bytes = Resources::File(file);
       if (!bytes) throw std::runtime_error("there is no such file");
-      if (bytes->size() > kLongestKeptFile) {
-        return std::make_unique<StreamVoice>(stream_, std::move(*bytes), volume, loop);
+      // Only a decoder could tell how long some kinds of file last, and decoding whole is what
+      // must not start before the length is known.
+      const std::optional<SoundLength> length = DecodedLength(*bytes);
+      if (!length || *length > kLongestWholeSound) {
+        if (kind == SoundKind::music) {
+          return std::make_unique<StreamVoice>(stream_, std::move(*bytes), volume, loop);
+        }
+        if (!length) throw std::runtime_error("how long it lasts cannot be told from its header");
+        throw std::runtime_error(fmt::format("it lasts {:.0f} s, and an effect may last {} s",
+                                             length->count(), kLongestWholeSound.count()));
       }
       Keep(file, *bytes);
     }
@@ -147,6 +160,7 @@ class SdlSound final : public SoundDevice {
 
   SdlSubsystem audio_{SDL_INIT_AUDIO};
   std::map<std::string, Chunk> chunks_;
+  std::set<std::pair<std::string, SoundKind>> refused_;
   std::array<LineVoice::Holder, kChannels> channels_{};
   LineVoice::Holder stream_ = nullptr;
 };

@@ -57,7 +57,7 @@ void SdlWindow::StartVideo() {
 }
 
 void SdlWindow::SetIcon(const std::string& file) {
-  const Surface icon = DecodePicture(Resources::File(file).value_or(""));
+  const Surface icon = DecodePicture(file, Resources::File(file).value_or(""));
   if (icon) SDL_SetWindowIcon(window_.get(), icon.get());
 }
 

@@ -4,6 +4,8 @@
 
 #include <png.h>
 
+#include "engine/ui/picture_header.h"
+
 namespace yarl {
 namespace {
 
@@ -29,6 +31,7 @@ PngReader::Decoder::~Decoder() { png_destroy_read_struct(&png, &info, nullptr); 
 PngReader::PngReader(const std::string& path) : file_(Resources::Open(path)) {
   if (!file_) throw std::runtime_error("its file cannot be opened");
   if (!decoder_.info || !ReadHeader()) throw std::runtime_error("it is no plain PNG file");
+  if (const auto refusal = PictureTooLarge(size_)) throw std::runtime_error(*refusal);
   row_.resize(std::size_t{4} * size_.x);
 }
 

@@ -41,7 +41,7 @@ Surface FontPixels() {
 }
 
 Surface ImagePixels(const std::string& resource) {
-  return DecodePicture(Resources::Text(resource).value_or(""));
+  return DecodePicture(resource, Resources::Text(resource).value_or(""));
 }
 
 }  // namespace
