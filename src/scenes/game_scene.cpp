@@ -34,7 +34,7 @@ void Build(Object& root) {
   auto& game = AddController(root);
   const Object& sounds = AddSounds(root);
   game.hutControl = AddSettlement(root, sounds);
-  game.objectsToShow = AddHud(root);
+  game.objectsToShow = AddHud(root, *root.Find("raid/front"));
   AddWindowCanvas(root);
   AddTutorial(root);
   // Takes longer than a frame to read too, but is not in the first one: it is read in the frames'

@@ -1,9 +1,14 @@
 #include <fmt/core.h>
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/json.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
+#include "engine/ui/survey.h"
 #include "play/play_test.h"
 #include "playtest/saved_game.h"
+#include "settlement/neighbours/raids/armies.h"
 #include "settlement/neighbours/raids/attack_manager.h"
 
 namespace yarl {
@@ -99,21 +104,26 @@ TEST_F(CampaignPlay, AResultStillUpIsPaidOnceThroughAPauseAndKeptIfTheGameIsKill
   EXPECT_EQ(game.State()["raids"]["repelled"], 2);
 }
 
-TEST_F(CampaignPlay, TheFirstRaidsAreFightsThatModestDefencesWinAndNeglectedOnesLose) {
+TEST_F(CampaignPlay, TheFirstRaidsEndWithTheWinnerClearlyStanding) {
   struct Raid {
-    int hall;
+    int output;
+    int capacity;
     int defences;
     bool won;
   };
-  for (const auto [hall, defences, won] : {Raid{1, 1, true},
-                                           {1, 0, false},
-                                           {2, 1, false},
-                                           {2, 2, true},
-                                           {3, 1, false},
-                                           {3, 3, true}}) {
-    SCOPED_TRACE(fmt::format("hall {}, defences {}", hall, defences));
+  // A new yarl's hall has had to grow for settlers before the tannery brings the first raid.
+  for (const auto [output, capacity, defences, won] : {Raid{1, 1, 1, true},
+                                                       {1, 1, 0, false},
+                                                       {1, 2, 1, true},
+                                                       {2, 2, 1, false},
+                                                       {2, 2, 2, true},
+                                                       {3, 3, 1, false},
+                                                       {3, 3, 2, false},
+                                                       {3, 3, 3, true}}) {
+    SCOPED_TRACE(fmt::format("hall {}/{}, defences {}", output, capacity, defences));
     SavedGame saved = SavedGame::Settled(1, 500);
-    saved.huts["yarlHut"] = hall;
+    saved.huts["yarlHut"] = output;
+    saved.numbers["yarlHutCapacityLevel"] = capacity;
     saved.huts["tower"] = saved.huts["stockade"] = defences;
     if (defences == 0) {
       for (const char* hut : {"tower", "stockade"}) {
@@ -128,9 +138,88 @@ TEST_F(CampaignPlay, TheFirstRaidsAreFightsThatModestDefencesWinAndNeglectedOnes
         AttackManager::attackReflected->Subscribe([&](int shots) { exchanges = shots; });
     Scenes::FindFirst<AttackManager>()->StartFighting();
     EXPECT_EQ(AwaitRaidResult(), won ? "SuccessPopup" : "FailPopup");
+    const IFightControl& winner =
+        won ? static_cast<const IFightControl&>(*Scenes::FindFirst<SettlementManager>())
+            : *Scenes::FindFirst<RedsManager>();
+    EXPECT_GE(winner.currentHealth(), winner.maxHealth() / 4)
+        << "the winner's bar must not look as empty as the loser's";
     if (won) {
       EXPECT_GE(exchanges, 3) << "decided before the raiders arrived";
     }
+  }
+}
+
+/// The tower, the stockade, the raiders and both bars, where they are drawn, as pixels from the
+/// bottom left.
+std::map<std::string, Rect> FightOnScreen() {
+  constexpr std::array kParts{"/tower/info/", "/stockade/info/", "/stockade/sign/health",
+                              "/raid/raider", "/raid/raidersSign/health"};
+  std::map<std::string, Rect> parts;
+  for (const Placed& placed : Survey()) {
+    const std::string path = placed.object->Path();
+    const auto* picture = placed.object->TryGet<Image>();
+    const bool shown = picture && picture->colour.a * placed.tint.a > 0.5f;
+    const bool ofFight = std::ranges::any_of(
+        kParts, [&](const char* part) { return path.find(part) != std::string::npos; });
+    // Arrows in flight are no part to be kept in view.
+    if (shown && ofFight && path.find("/shot/") == std::string::npos) {
+      parts.emplace(fmt::format("{} #{}", path, parts.size()),
+                    Bounds(placed.toScreen, placed.rect));
+    }
+  }
+  return parts;
+}
+
+TEST_F(CampaignPlay, WhenRaidersComeTheViewTakesInTheWholeFightAtEveryShape) {
+  for (const glm::ivec2& size : {glm::ivec2(1024, 768),
+                                 {1280, 720},
+                                 {2340, 1080},
+                                 {2560, 1080},
+                                 {800, 2000},
+                                 {200, 500},
+                                 {1536, 2048}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    game.Quit();
+    game.options.size = size;
+    Defended(20, 1000).Launch(game);  // The largest looks.
+    // Close in on the far west, where nothing of the fight shows.
+    game.Pinch(8);
+    const Vec2 middle = Vec2(size) / 2.f;
+    game.Drag(middle * Vec2(0.2f, 1), middle * Vec2(1.8f, 1));
+    const Rect screen{{0, 0}, Vec2(size)};
+    const auto inView = [&screen](const Rect& rect) {
+      return screen.Contains(rect.origin) && screen.Contains(rect.Max() - 0.5f);
+    };
+    for (const auto& [part, rect] : FightOnScreen()) ASSERT_FALSE(inView(rect)) << part;
+
+    Scenes::FindFirst<AttackManager>()->StartFighting();
+    game.Wait(3.1f);  // They stand, and the first shot is loosed.
+    const auto parts = FightOnScreen();
+    Vec2 raiders{0};
+    int standing = 0;
+    for (const auto& [part, rect] : parts) {
+      EXPECT_TRUE(inView(rect)) << part << " lies at " << rect.origin.x << ", " << rect.origin.y
+                                << " to " << rect.Max().x << ", " << rect.Max().y;
+      if (part.find("/raid/raider/") != std::string::npos) {
+        raiders += rect.Centre();
+        ++standing;
+      }
+    }
+    ASSERT_EQ(standing, 5);
+    for (const char* side : {"/tower/", "/stockade/info/", "/stockade/sign/", "raidersSign"}) {
+      EXPECT_TRUE(std::ranges::any_of(parts, [side](const auto& part) {
+        return part.first.find(side) != std::string::npos;
+      })) << side;
+    }
+
+    const auto survey = Survey();
+    const auto arrow = std::ranges::find_if(survey, [](const Placed& placed) {
+      return placed.object->Path().ends_with("alarm/arrow_rightPicture");
+    });
+    ASSERT_NE(arrow, survey.end());
+    const Vec2 towards = raiders / 5.f - Bounds(arrow->toScreen, arrow->rect).Centre();
+    EXPECT_GT(glm::dot(glm::normalize(arrow->toScreen.xAxis), glm::normalize(towards)), 0.98f)
+        << "the banner's arrow points at the raiders";
   }
 }
 

@@ -1,5 +1,11 @@
+#include <fmt/core.h>
+
 #include "engine/core/json.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/survey.h"
+#include "engine/ui/text.h"
 #include "play/play_test.h"
 #include "playtest/saved_game.h"
 #include "screens/windows/huts/info_popup.h"
@@ -11,6 +17,33 @@ namespace {
 
 using testing::Contains;
 using WindowsPlay = PlayTest;
+
+std::optional<Rect> ShownArea(const Object& object) {
+  const auto survey = Survey();
+  const auto shown = std::ranges::find(survey, &object, &Placed::object);
+  if (shown == survey.end()) return std::nullopt;
+  return Bounds(shown->toScreen, shown->rect);
+}
+
+/// What a player could see through a refusal's plate, or drawn over it, at this moment.
+std::vector<std::string> SeenThrough(const Object& plate) {
+  constexpr float kFaintest = 0.02f;
+  const auto survey = Survey();
+  const auto shown = std::ranges::find(survey, &plate, &Placed::object);
+  if (shown == survey.end()) return {};
+  std::vector<std::string> faults;
+  const float opacity = shown->tint.a * plate.Get<Image>().colour.a;
+  if (opacity < 1) faults.push_back(fmt::format("the plate is at opacity {}", opacity));
+  const Rect area = Bounds(shown->toScreen, shown->rect);
+  for (auto later = std::next(shown); later != survey.end(); ++later) {
+    const auto shared = Overlap(area, Bounds(later->toScreen, later->rect));
+    const auto* drawn = later->object->TryGet<Graphic>();
+    if (drawn && shared && !plate.Holds(*later->object) && later->tint.a >= kFaintest) {
+      faults.push_back(later->object->Path() + " is drawn over it");
+    }
+  }
+  return faults;
+}
 
 TEST_F(WindowsPlay, AHutsStoreIsCollectedFromItsWindowButTheHallsPeopleAreNot) {
   SavedGame::Settled(1, 0).Launch(game);
@@ -90,6 +123,54 @@ TEST_F(WindowsPlay, TheInvitationSaysWhichOfItsTwoRefusalsItIs) {
   game.Tap("InfoPanel/invite");
   game.Wait(1);
   EXPECT_THAT(Texts("InfoPanel"), Contains("Not enough yet"));
+}
+
+TEST_F(WindowsPlay, ARefusalIsNeverSeenThroughAndAtItsPeakHidesWhatLiesUnderIt) {
+  SavedGame saved{.huts = {{"yarlHut", 1}, {"woodHut", 1}, {"tower", 1}},
+                  .stock = {{"wood", 0}, {"influence", 0}}};
+  saved.Launch(game);
+  // A video that is ready would be offered in place of the refusals.
+  game.Tap("woodHut/autoCollect");
+  ASSERT_TRUE(game.WaitUntil([this] { return game.CanTap("hud/map"); }, 30));
+
+  struct Case {
+    const char* opener;
+    const char* press;
+    const char* refusal;
+    const char* words;
+  };
+  for (const auto& [opener, press, refusal, words] :
+       {Case{"stockade/build", "BuildPanel/buy", "BuildPanel", "Not enough yet"},
+        {"yarlHut/info", "InfoPanel/capacity/buy", "InfoPanel/capacity", "Not enough yet"},
+        {"yarlHut/info", "InfoPanel/invite", "InfoPanel/invite", "Not enough yet"}}) {
+    SCOPED_TRACE(press);
+    game.Tap(opener);
+    game.Wait(0.5f);
+    const std::string window = std::string(press).substr(0, std::string(press).find('/'));
+    game.Tap(press);
+    const Object& plate = *Scenes::Find(std::string(refusal) + "/refusal/plate");
+    const Text& text = plate.children().front()->Get<Text>();
+    for (int tenth = 0; tenth <= 21; ++tenth) {
+      SCOPED_TRACE(fmt::format("{} s after the press", tenth / 10.f));
+      EXPECT_THAT(SeenThrough(plate), testing::IsEmpty());
+      if (tenth == 5) EXPECT_NEAR(text.colour.a, 0.5f, 0.05f) << "its words fade in for a second";
+      if (tenth == 10) {
+        EXPECT_GT(text.colour.a, 0.95f);
+        const auto area = ShownArea(plate);
+        ASSERT_TRUE(area);
+        for (const ScreenItem& item : game.Screen()) {
+          const auto shared = Overlap(item.rect, *area);
+          if (!item.text.empty() && shared && item.text != words && item.path.find(window) == 0) {
+            EXPECT_TRUE(item.covered) << item.path << " \"" << item.text << "\" shows";
+          }
+        }
+      }
+      game.Wait(0.1f);
+    }
+    EXPECT_FALSE(plate.IsActive()) << "away, it must take no touches";
+    game.Tap(window + "/close");
+    game.Wait(0.5f);
+  }
 }
 
 }  // namespace

@@ -208,7 +208,8 @@ TEST_F(LoadingTest, FillsTheBarOnTheWayIntoTheGameAndCountsTheRunOnce) {
 TEST_F(LoadingTest, AFaultyBalanceOrMissionsFileEndsTheGameWithItsMessage) {
   for (const auto& [file, text, message] : {
            std::tuple{"blx_configs.json", "{}", "blx_configs.json: config.baseParameters"},
-           std::tuple{"reds_missions.json", R"({"Oskirra": {}})", "reds_missions.json: Oskirra.1"},
+           std::tuple{"reds_missions.json", R"({"Oskirra": {"2": {"type": "quest"}}})",
+                      "reds_missions.json: Oskirra.2.type"},
        }) {
     data.Write(file, text);
     Launch();

@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 
 #include <fmt/core.h>
@@ -12,6 +13,8 @@
 #include "settlement/balance/words.h"
 #include "settlement/balance/words_converter.h"
 #include "settlement/economy/huts/hut_models_dictionary.h"
+#include "settlement/neighbours/raids/armies.h"
+#include "settlement/neighbours/raids/attack_manager.h"
 #include "support/settlement_test.h"
 
 namespace yarl {
@@ -150,6 +153,9 @@ TEST_F(BalanceTest, AFaultNamesTheFileAndTheMemberAndKeepsTheOldHuts) {
            {R"({"hutParameters": {"tower": null}})", "hutParameters.tower.type"},
            {R"({"hutParameters": {"tower": 3}})", "hutParameters.tower"},
            {R"({"hutParameters": {"tower": {"type": "decorative"}}})", "hutParameters.tower.type"},
+           // The build price is read before the kind.
+           {R"({"hutParameters": {"tower": {"type": "x", "build": {"price": {"Wood": 1}}}}})",
+            "hutParameters.tower.build.price.Wood"},
            {R"({"hutParameters": {"tower": {"newSkinLevels": []}}})",
             "hutParameters.tower.newSkinLevels"},
            {R"({"hutParameters": {"tower": {"newSkinLevels": [1, "x"]}}})",
@@ -168,44 +174,36 @@ TEST_F(BalanceTest, AFaultNamesTheFileAndTheMemberAndKeepsTheOldHuts) {
   }
 }
 
-TEST_F(BalanceTest, NonsenseNumbersAndFreeHutsAreRefused) {
+TEST_F(BalanceTest, NumbersThatWouldBreakTheGameAreRefused) {
   for (const auto& [patch, member] : std::initializer_list<std::pair<const char*, std::string>>{
            {R"({"woodHut": {"producing": {"capacity": {"base": -50}}}})",
             "woodHut.producing.capacity.base"},
-           {R"({"woodHut": {"producing": {"rate": {"base": 0}}}})", "woodHut.producing.rate.base"},
-           {R"({"woodHut": {"producing": {"rate": {"coeff": -0.5}}}})",
+           {R"({"woodHut": {"producing": {"rate": {"base": -1}}}})", "woodHut.producing.rate.base"},
+           {R"({"woodHut": {"producing": {"rate": {"coeff": -1.5}}}})",
             "woodHut.producing.rate.coeff"},
            {R"({"fishHut": {"upgrade": {"rate": {"price": {"stone": -15}}}}})",
             "fishHut.upgrade.rate.price.stone"},
-           {R"({"fishHut": {"upgrade": {"capacity": {"coeff": 0}}}})",
+           {R"({"fishHut": {"upgrade": {"capacity": {"coeff": -2}}}})",
             "fishHut.upgrade.capacity.coeff"},
            {R"({"ironHut": {"producing": {"capacity": {"coeff": "1e39"}}}})",
             "ironHut.producing.capacity.coeff"},
-           {R"({"tower": {"build": null}})", "tower.build.price"},
-           {R"({"stockade": {"build": {"price": {"wood": 0, "stone": 0, "iron": 0,
-               "population": 0}}}})",
-            "stockade.build.price"},
-           {R"({"stockade": {"upgrade": {"price": null}}})", "stockade.upgrade.price"},
-           {R"({"tower": {"security": {"base": 0}}})", "tower.security.base"},
-           {R"({"tower": {"security": {"coeff": -4}}})", "tower.security.coeff"},
-           {R"({"yarlHut": {"producing": {"rate": {"A": 0, "B": 0, "C": 0}}}})",
+           {R"({"stockade": {"build": {"price": {"wood": -1}}}})", "stockade.build.price.wood"},
+           {R"({"yarlHut": {"producing": {"rate": {"A": -0.1}}}})", "yarlHut.producing.rate"},
+           {R"({"yarlHut": {"producing": {"rate": {"A": 1, "B": -4, "C": 3.9}}}})",
             "yarlHut.producing.rate"},
-           {R"({"yarlHut": {"producing": {"rate": {"C": -1}}}})", "yarlHut.producing.rate.C"},
-           {R"({"meatHut": {"newSkinLevels": [2, 5]}})", "meatHut.newSkinLevels[0]"},
-           {R"({"meatHut": {"newSkinLevels": [1, 5, 5]}})", "meatHut.newSkinLevels[2]"},
+           {R"({"meatHut": {"newSkinLevels": [1, 5, 4]}})", "meatHut.newSkinLevels[2]"},
+           {R"({"meatHut": {"newSkinLevels": [1, 2.5]}})", "meatHut.newSkinLevels[1]"},
        }) {
     const auto parse = [&] { ParsePatched(fmt::format(R"({{"hutParameters": {}}})", patch)); };
     EXPECT_THAT(parse, ThrowsMessage<DataError>(
                            HasSubstr("blx_configs.json: config.hutParameters." + member + ":")));
   }
   for (const auto& [patch, member] : std::initializer_list<std::pair<const char*, std::string>>{
-           {R"({"cooldown": 0})", "cooldown"},
-           {R"({"probability": -1})", "probability"},
-           {R"({"lostResourcesPercentage": {"max": 150}})", "lostResourcesPercentage.max"},
            {R"({"lostResourcesPercentage": {"min": -5}})", "lostResourcesPercentage.min"},
+           {R"({"lostResourcesPercentage": {"max": 12.5}})", "lostResourcesPercentage.max"},
+           {R"({"lostResourcesPercentage": {"max": 3e9}})", "lostResourcesPercentage.max"},
            {R"({"mercyPrice": {"fish": -50}})", "mercyPrice.fish"},
            {R"({"damage": {"base": "-Infinity"}})", "damage.base"},
-           {R"({"health": {"coeff": -50}})", "health.coeff"},
        }) {
     const auto parse = [&] {
       ParsePatched(fmt::format(R"({{"baseParameters": {{"attackParameters": {}}}}})", patch));
@@ -214,6 +212,31 @@ TEST_F(BalanceTest, NonsenseNumbersAndFreeHutsAreRefused) {
                 ThrowsMessage<DataError>(HasSubstr(
                     "blx_configs.json: config.baseParameters.attackParameters." + member + ":")));
   }
+}
+
+TEST_F(BalanceTest, FreeHutsLateLooksAndWeakRaidersAreRead) {
+  ParsePatched(R"({"baseParameters": {"attackParameters": {"cooldown": 0, "probability": -1,
+      "lostResourcesPercentage": {"max": 150}, "damage": {"base": 0, "coeff": -5},
+      "health": {"base": -100, "coeff": 0}}},
+    "hutParameters": {"tower": {"build": null, "security": {"base": 0, "coeff": -1}},
+      "stockade": {"upgrade": {"price": null, "coeff": 0}},
+      "woodHut": {"newSkinLevels": [3, 5, 5], "producing": {"rate": {"coeff": -1}}},
+      "fishHut": {"producing": {"capacity": {"base": 0}}},
+      "yarlHut": {"producing": {"rate": {"A": 1, "B": -2, "C": 1}}}}})");
+  EXPECT_EQ(*RedsManager::healthBase, -100);
+  EXPECT_EQ(*AttackManager::maxPercentage, 150);
+  EXPECT_THAT(HutModelsDictionary::GetTowerHutModel().GetBuildPrice(), testing::IsEmpty());
+  EXPECT_THAT(HutModelsDictionary::GetStockadeHutModel().GetUpgradePrice(UpgradeType::security),
+              testing::IsEmpty());
+  EXPECT_THAT(DecorativeHutModel::allHuts->at(HutName::woodHut).newSkinLevels,
+              ElementsAre(3, 5, 5));
+  EXPECT_EQ(HutModelsDictionary::GetYarlHutModel().CountRate(1), 0);
+
+  // Levels are whole: this makes 0 at levels 1 and 2, and dips below 0 only between them.
+  ParsePatched(
+      R"({"hutParameters": {"yarlHut": {"producing": {"rate": {"A": 1, "B": -3, "C": 2}}}}})");
+  const auto [a, b, c] = DecorativeHutModel::allHuts->at(HutName::yarlHut).rateCoeff3;
+  EXPECT_THAT((std::array{a, b, c}), ElementsAre(1, -3, 2));
 }
 
 TEST_F(BalanceTest, TheLeatherHutIsReadBeforeTheMeatHut) {
@@ -225,11 +248,24 @@ TEST_F(BalanceTest, TheLeatherHutIsReadBeforeTheMeatHut) {
       ThrowsMessage<DataError>(HasSubstr("config.hutParameters.leatherHut.type:")));
 }
 
-TEST_F(BalanceTest, BrokenTextAndRepeatedMembersAreRefused) {
+TEST_F(BalanceTest, BrokenTextAndAResourceNamedTwiceAreRefused) {
   EXPECT_THAT([this] { Parse("{\"config\": "); },
               ThrowsMessage<DataError>(HasSubstr("blx_configs.json: parse error at line 1")));
-  EXPECT_THAT([this] { Parse(R"({"a": {"b": {}, "price": {"wood": 1, "wood": 2}}})"); },
-              ThrowsMessage<DataError>("blx_configs.json: a.price.wood: named twice"));
+  std::string text = WriteJson(shipped);
+  const auto repeat = [&](std::string_view member, std::string_view with) {
+    text.replace(text.find(member), member.size(), fmt::format("{}{},", member, with));
+  };
+  // Elsewhere the last one counts.
+  repeat(R"("tower":{)", R"("type":"decorative")");
+  repeat(R"("attackParameters":{)", R"("cooldown":1)");
+  Parse(text);
+  EXPECT_THAT(TakeLog(LogType::Warning),
+              ElementsAre("blx_configs.json: config.baseParameters.attackParameters.cooldown: "
+                          "named twice, and only the last counts (1 more names are repeated)"));
+  repeat(R"("resourcesInStart":{)", R"("wood":1)");
+  EXPECT_THAT([&] { Parse(text); },
+              ThrowsMessage<DataError>(
+                  "blx_configs.json: config.baseParameters.resourcesInStart.wood: named twice"));
 }
 
 }  // namespace

@@ -126,9 +126,9 @@ TEST_F(MissionTest, AnAttackMissionCountsDownFromWhenItWasTaken) {
 TEST_F(MissionTest, AFaultyEntryIsNamedAndGivesNoMission) {
   const std::pair<const char*, const char*> faults[] = {
       {"{", "parse error"},
-      {"7", "type"},
+      {"7", "no object"},
       {R"({"type": "quest"})", "quest"},
-      {R"({"type": "attack", "reflectedAttacks": -1})", "needToReflectAttacks"},
+      {R"({"type": "attack", "needToReflectAttacks": 1.5})", "needToReflectAttacks"},
       {R"({"type": "resource", "resources": {"gold": 1}})", "gold"},
       {R"({"type": "level", "hutName": "tower", "upgradeType": "rate", "hutLevel": 2})",
        "upgradeType"},
@@ -144,30 +144,37 @@ TEST_F(MissionTest, AFaultyEntryIsNamedAndGivesNoMission) {
 TEST_F(MissionTest, TheWholeFileIsCheckedAtStartAndAFaultIsNamed) {
   LaunchCampaign();
   const Json shipped = ParseJson(Resources::Text("reds_missions").value());
-  RedsMissionParser::CheckAllMissions();
-  for (const auto& [patch, member] : std::initializer_list<std::pair<const char*, const char*>>{
-           {R"({"Norrup": null})", "Norrup"},
-           {R"({"Tanuvek": {"3": null}})", "Tanuvek.3"},
-           {R"({"Ilvoro": {"2": 7}})", "Ilvoro.2"},
-           {R"({"Oskirra": {"1": {"type": "quest"}}})", "Oskirra.1.type"},
-           {R"({"Oskirra": {"1": {"resources": {"gold": 1}}}})", "Oskirra.1.resources.gold"},
-           {R"({"Oskirra": {"1": {"resources": {"stone": "1e39"}}}})", "Oskirra.1.resources.stone"},
-           {R"({"Oskirra": {"1": {"resources": {"wood": null, "stone": null}}}})",
-            "Oskirra.1.resources"},
-           {R"({"Oskirra": {"4": {"hutName": "castle"}}})", "Oskirra.4.hutName"},
-           {R"({"Oskirra": {"4": {"upgradeType": "security"}}})", "Oskirra.4.upgradeType"},
-           {R"({"Oskirra": {"4": {"hutLevel": 0}}})", "Oskirra.4.hutLevel"},
-           {R"({"Oskirra": {"4": {"hutLevel": 5.5}}})", "Oskirra.4.hutLevel"},
-           {R"({"Oskirra": {"3": {"reflectedAttacks": -2}}})", "Oskirra.3.reflectedAttacks"},
-           {R"({"Oskirra": {"3": {"needToReflectAttacks": 0}}})", "Oskirra.3.needToReflectAttacks"},
-       }) {
+  const auto check = [&](const char* patch) {
     Json missions = shipped;
     missions.merge_patch(ParseJson(patch));
     WriteFileAtomically(data.path() / "reds_missions.json", WriteJson(missions));
     Launch();
-    EXPECT_THAT([] { RedsMissionParser::CheckAllMissions(); },
-                testing::ThrowsMessage<DataError>(
-                    testing::StartsWith(fmt::format("reds_missions.json: {}: ", member))));
+    RedsMissionParser::CheckAllMissions();
+  };
+  // What is missing gives no mission, and a goal of 0 or of nothing is met at once.
+  for (const char* patch : {
+           R"({"Norrup": null, "Ilvoro": 7, "Saqterin": {"2": null, "0": 5, "x": {"type": "y"}}})",
+           R"({"Tanuvek": {"4": null, "5": null}, "Oskirra": {"2": {"type": null}}})",
+           R"({"Oskirra": {"4": {"hutLevel": 0}, "3": {"reflectedAttacks": -7}}})",
+           R"({"Oskirra": {"3": {"needToReflectAttacks": "0"}, "1": {"resources": null}}})",
+       }) {
+    EXPECT_NO_THROW(check(patch)) << patch;
+  }
+  for (const auto& [patch, member] : std::initializer_list<std::pair<const char*, const char*>>{
+           {R"({"Oskirra": {"1": {"type": "quest"}}})", "Oskirra.1.type"},
+           {R"({"Oskirra": {"2": 5}})", "Oskirra.2"},
+           {R"({"Oskirra": {"1": {"resources": {"gold": 1}}}})", "Oskirra.1.resources.gold"},
+           {R"({"Oskirra": {"1": {"resources": {"nothing": 1}}}})", "Oskirra.1.resources.nothing"},
+           {R"({"Oskirra": {"1": {"resources": {"stone": "1e39"}}}})", "Oskirra.1.resources.stone"},
+           {R"({"Oskirra": {"4": {"hutName": "castle"}}})", "Oskirra.4.hutName"},
+           {R"({"Oskirra": {"4": {"upgradeType": "security"}}})", "Oskirra.4.upgradeType"},
+           {R"({"Oskirra": {"4": {"hutLevel": 5.5}}})", "Oskirra.4.hutLevel"},
+           {R"({"Oskirra": {"3": {"reflectedAttacks": "many"}}})", "Oskirra.3.reflectedAttacks"},
+           {R"({"Oskirra": {"7": {"type": "attack", "needToReflectAttacks": 1e10}}})",
+            "Oskirra.7.needToReflectAttacks"},
+       }) {
+    EXPECT_THAT([&] { check(patch); }, testing::ThrowsMessage<DataError>(testing::StartsWith(
+                                           fmt::format("reds_missions.json: {}: ", member))));
   }
   std::string repeated = WriteJson(shipped);
   repeated.replace(repeated.find(R"("resources":{)"), 13, R"("resources":{"stone":1,)");

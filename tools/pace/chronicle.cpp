@@ -5,11 +5,13 @@
 #include <fmt/core.h>
 
 #include "engine/core/time.h"
+#include "engine/scene/scenes.h"
 #include "pace/wishes.h"
 #include "settlement/balance/object_keys.h"
 #include "settlement/economy/huts/decorative_hut_control.h"
 #include "settlement/economy/huts/hut_models_dictionary.h"
 #include "settlement/economy/stock/resource_control.h"
+#include "settlement/neighbours/raids/armies.h"
 #include "settlement/neighbours/raids/attack_manager.h"
 #include "settlement/neighbours/settlement_control.h"
 #include "settlement/neighbours/settlement_model.h"
@@ -17,7 +19,14 @@
 namespace yarl {
 namespace {
 
+namespace Huts = HutModelsDictionary;
+
 constexpr float kHour = 3600;
+
+/// 0 while it is not built.
+int DefenceLevel(HutName hut) {
+  return Huts::GetBuildStatus(hut) ? Huts::GetSecurityLevel(hut) : 0;
+}
 
 std::string Clock(float time) {
   const int seconds = static_cast<int>(time);
@@ -26,6 +35,19 @@ std::string Clock(float time) {
 
 std::string Describe(PaceReport::Wait wait) {
   return fmt::format("{:.0f} s, from {}", wait.seconds, Clock(wait.from));
+}
+
+std::string Describe(PaceReport::Side side) {
+  const std::string share =
+      side.full > 0 ? fmt::format(" ({:.0f} %)", 100 * std::max(side.left, 0.f) / side.full) : "";
+  return fmt::format("{:g} of {:g}{}", side.left, side.full, share);
+}
+
+std::string Describe(const PaceReport::Raid& raid) {
+  const auto [output, capacity, tower, stockade] = raid.levels;
+  return fmt::format("{}  {}  hall {}/{}, tower {}, stockade {}: stockade {}, raiders {}",
+                     Clock(raid.began), raid.won ? "won " : "lost", output, capacity, tower,
+                     stockade, Describe(raid.stockade), Describe(raid.raiders));
 }
 
 }  // namespace
@@ -43,6 +65,8 @@ std::string PaceReport::ToText() const {
   for (const auto& [time, name] : milestones) text += fmt::format("{}  {}\n", Clock(time), name);
   std::string outcomes;
   for (const Raid& raid : raids) outcomes += raid.won ? '+' : '-';
+  text += "\nraids (levels at the start, health left at the end):\n";
+  for (const Raid& raid : raids) text += Describe(raid) + "\n";
   return text + fmt::format(
                     "\nlongest wait in the first hour: {}\nlongest wait of all: {}\n"
                     "raids: {} won, {} lost  {}\nlongest fight: {:.0f} s\n"
@@ -99,7 +123,7 @@ void Chronicle::NoteDeed() {
 void Chronicle::NoteHuts() {
   NoteDeed();
   for (const HutName hut : kHuts) {
-    if (HutModelsDictionary::GetBuildStatus(hut) && built_.insert(hut).second) {
+    if (Huts::GetBuildStatus(hut) && built_.insert(hut).second) {
       Note(ObjectKeys::GetHutString(hut) + " built");
     }
   }
@@ -117,12 +141,23 @@ void Chronicle::NoteMissions() {
 }
 
 void Chronicle::NoteFight(bool begins) {
+  const RedsManager* raiders = Scenes::FindFirst<RedsManager>();
+  const SettlementManager* settlement = Scenes::FindFirst<SettlementManager>();
   if (begins) {
     fightBegan_ = ToSeconds(Time::Now(Timeline::game));
-    report_.raids.emplace_back();
+    PaceReport::Raid& raid = report_.raids.emplace_back();
+    raid.began = Now();
+    raid.levels = {Huts::GetRateLevel(HutName::yarlHut), Huts::GetCapacityLevel(HutName::yarlHut),
+                   DefenceLevel(HutName::tower), DefenceLevel(HutName::stockade)};
+    // The armies are raised just after this, from the same levels.
+    if (raiders) raid.raiders.full = raiders->maxHealth();
+    if (settlement) raid.stockade.full = settlement->maxHealth();
   } else {
-    report_.raids.back().seconds = ToSeconds(Time::Now(Timeline::game)) - fightBegan_;
-    lastRaidLost_ = !report_.raids.back().won;
+    PaceReport::Raid& raid = report_.raids.back();
+    raid.seconds = ToSeconds(Time::Now(Timeline::game)) - fightBegan_;
+    if (raiders) raid.raiders.left = raiders->currentHealth();
+    if (settlement) raid.stockade.left = settlement->currentHealth();
+    lastRaidLost_ = !raid.won;
   }
 }
 

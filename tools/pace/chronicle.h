@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <set>
@@ -17,9 +18,19 @@ struct PaceReport {
     float time;
     std::string name;
   };
+  /// Health of one side of a fight.
+  struct Side {
+    float left = 0;
+    float full = 0;
+  };
   struct Raid {
-    float seconds;
-    bool won;
+    float began = 0;
+    float seconds = 0;
+    bool won = false;
+    /// When it began: the hall's output and capacity levels, then the tower's and the stockade's.
+    std::array<int, 4> levels{};
+    Side stockade;
+    Side raiders;
   };
   /// From one purchase or mission handed in to the next. It includes time spent saving up by
   /// choice, so the time with nothing to buy or hand in is never longer.

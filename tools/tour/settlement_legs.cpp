@@ -38,17 +38,9 @@ SavedGame MidGame() {
   return saved;
 }
 
-/// Raiders come in from the east, which a narrow screen leaves out of view at first.
-void LookEast(Driver& game) {
-  const Vec2 middle = Vec2(game.options.size) / 2.f;
-  game.Drag(middle, middle * Vec2(0.8f, 1));
-  game.Wait(0.5f);
-}
-
-/// A long fight also gets a look at its middle.
+/// A long fight also gets a look at its middle. The view finds the fight by itself.
 void ShowFight(Guide& guide, const std::string& outcome, const std::string& window,
                bool isLong = false) {
-  LookEast(guide.game);
   Scenes::FindFirst<AttackManager>()->StartFighting();
   guide.Stop("raids-before-" + outcome, 3.6f);
   if (isLong) guide.Stop("raids-during-" + outcome, 3);
@@ -85,7 +77,8 @@ void ShowPlots(Guide& guide) {
        {std::tuple{"ironHut/build", "BuildPanel", "buy", "buy"},
         {"woodHut/info", "InfoPanel", "rate/buy", "upgrade"},
         {"tower/info", "InfoPanel", "security/buy", "security"},
-        {"yarlHut/info", "InfoPanel", "invite", "invite"}}) {
+        {"yarlHut/info", "InfoPanel", "invite", "invite"},
+        {"yarlHut/info", "InfoPanel", "capacity/buy", "hall"}}) {
     game.Tap(opener);
     game.Tap(fmt::format("{}/{}", window, button));
     guide.Stop(fmt::format("refusals-{}", stop), 1);

@@ -1,7 +1,13 @@
 #include "scenes/settlement/hud.h"
 
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
 #include "engine/motion/ambient.h"
 #include "engine/motion/tween.h"
+#include "engine/ui/canvas.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/motion.h"
 #include "scenes/settlement/layers.h"
@@ -23,6 +29,8 @@ namespace {
 using namespace kit;
 
 constexpr float kMargin = 8;
+/// Closer than this, in pixels, an arrow keeps its heading.
+constexpr float kAimSlack = 4;
 constexpr float kCounterHeight = 44;
 constexpr float kCounterGap = 6;
 
@@ -103,7 +111,7 @@ Object& AddCorners(Object& hud) {
 /// A throbbing red light along the screen's east edge, as bright as the banner is large.
 void AddAlarmGlow(Object& hud, const Object& banner) {
   Transform edge = Inside();
-  edge.anchorMin = {0.93f, -0.5f};
+  edge.anchorMin = {1 - kAlarmGlowWidth, -0.5f};
   edge.anchorMax = {1, 1.5f};
   Image& glow = kit::Picture(hud, "ui/alarm_glow", edge);
   glow.fit = Image::Fit::stretch;
@@ -113,14 +121,30 @@ void AddAlarmGlow(Object& hud, const Object& banner) {
   });
 }
 
-/// The horn, and a banner that points east for as long as the fight lasts. The gate may well be
-/// out of view.
-void AddAlarm(Object& hud) {
+/// Turns its picture, which points east, towards a place on the map.
+class Aim : public Component {
+ public:
+  Ref<Object> target;
+
+ private:
+  void OnFrame() override {
+    const Vec2 way = LocalToScreen(*target).offset - LocalToScreen(object()).offset;
+    if (glm::length(way) < kAimSlack) return;
+    object().transform.rotation = glm::degrees(std::atan2(way.y, way.x));
+  }
+};
+
+/// The horn, and a banner for as long as the fight lasts, whose arrow points at the raiders,
+/// wherever the player looks meanwhile.
+void AddAlarm(Object& hud, Object& raiders) {
   Object& banner =
       Panel(hud, "alarm", "ui/ribbon", At(kBottomRight, {-390, 46}, {350, 60})).object();
   Caption(banner, "attackTitle", theme::kTitle, Inside({84, 0, 84, 10}));
   kit::Picture(banner, "icons/sword", At(kLeft, {64, 5}, {38, 38}));
-  kit::Picture(banner, "icons/arrow_right", At(kRight, {-64, 5}, {38, 38}));
+  kit::Picture(banner, "icons/arrow_right", At(kRight, {-64, 5}, {38, 38}))
+      .object()
+      .Add<Aim>()
+      .target = raiders;
   banner.transform.scale = Vec2(0);
   AddAlarmGlow(hud, banner);
   const auto sound = [&banner](bool attack) {
@@ -139,12 +163,12 @@ void AddSaveFailureNotice(Object& root) {
 
 }  // namespace
 
-std::vector<Ref<Object>> AddHud(Object& root) {
+std::vector<Ref<Object>> AddHud(Object& root, Object& raiders) {
   Object& hud = kit::Screen(root, "hud", layers::kHud);
   hud.Add<CanvasGroup>();
   auto& stock = hud.Add<ResourceControl>();
   AddOwnStock(stock);
-  AddAlarm(hud);
+  AddAlarm(hud, raiders);
   AddSaveFailureNotice(root);
   std::vector<Ref<Object>> later{AddTradedStock(stock), AddCorners(hud)};
   for (const auto& part : later) part->SetActive(false);

@@ -3,15 +3,23 @@
 #include <array>
 
 #include <fmt/core.h>
+#include <glm/common.hpp>
 
+#include "engine/motion/tween.h"
+#include "engine/system/screen.h"
+#include "engine/ui/survey.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kit/motion.h"
+#include "scenes/settlement/hud.h"
 #include "scenes/settlement/signs.h"
 #include "screens/audio/xu_sound.h"
+#include "screens/camera/custom_camera_zoom.h"
+#include "screens/tutorial/tutorial_panel.h"
 #include "screens/windows/huts/build_popup.h"
 #include "screens/windows/huts/info_popup.h"
 #include "screens/windows/market/market_popup.h"
 #include "settlement/economy/huts/security_hut_control.h"
+#include "settlement/economy/huts/security_hut_view.h"
 #include "settlement/neighbours/raids/armies.h"
 #include "settlement/neighbours/raids/attack_manager.h"
 #include "settlement/neighbours/raids/red.h"
@@ -22,23 +30,39 @@ namespace {
 using namespace kit;
 
 constexpr int kRaiderLooks = 3;
-/// From beyond the map's edge to a raider's stand.
-constexpr Vec2 kApproach{-290, -20};
 /// Moments of a bowman's loop.
 constexpr float kLoosed = 0.3f;
 constexpr float kNocked = 0.7f;
+/// Where the raiders come from and run back to: beyond the map's east edge.
+constexpr float kEntry = 1270;
 
 struct Post {
   Vec2 stand;
   /// A spot on the stockade.
   Vec2 target;
+
+  /// From where he comes in to his stand.
+  Vec2 Approach() const { return stand - Vec2(kEntry, stand.y + 20); }
 };
-/// From north to south, as they are drawn.
-constexpr std::array<Post, 5> kPosts{{{{1030, -20}, {900, -30}},
-                                      {{1135, -70}, {850, -60}},
-                                      {{1035, -140}, {805, -105}},
-                                      {{1125, -205}, {830, -95}},
-                                      {{1000, -260}, {740, -160}}}};
+/// Before the gate, from north to south as they are drawn. They keep within the breadth of the
+/// tower and the stockade, which the narrowest view takes in.
+constexpr std::array<Post, 5> kPosts{{{{935, -150}, {875, 30}},
+                                      {{870, -235}, {830, -20}},
+                                      {{945, -290}, {860, 0}},
+                                      {{800, -320}, {760, -100}},
+                                      {{880, -365}, {790, -65}}}};
+/// Under the raiders.
+constexpr Vec2 kRaidersBar{870, -420};
+/// Amidst them.
+constexpr Vec2 kFront{880, -260};
+
+/// How long the view takes to glide to a fight.
+constexpr float kGlideSeconds = 1.2f;
+/// What the view leaves clear around a fight for the stock bar above and the alarm below, and
+/// for some air, in pixels of the reference screen.
+constexpr float kAir = 16;
+constexpr float kClearAbove = kStockBarHeight + kAir;
+constexpr float kClearBelow = 80 + kAir;
 
 /// A raider walks in, shoots, and runs off the way he came.
 AnimatorController RaiderLook(Object& raider, Image& figure, const Post& post, int look) {
@@ -55,10 +79,10 @@ AnimatorController RaiderLook(Object& raider, Image& figure, const Post& post, i
     body.scale.x = 1;
   };
   const auto stand = [bowman](Object&, float) { bowman.Pose(0); };
-  const auto flee = [&figure, &body, steps, bowman](Object&, float fled) {
+  const auto flee = [&figure, &body, steps, bowman, post](Object&, float fled) {
     bowman.Pose(0);
     figure.sprite = steps.At(4 * fled);
-    body.anchoredPosition = -kApproach * fled;
+    body.anchoredPosition = -post.Approach() * fled;
     body.scale.x = -1;
   };
   return {.clips = {{.name = "away", .pose = hide},
@@ -81,7 +105,7 @@ RedControl& AddRaider(Object& band, const Post& post) {
   figure.colour.a = 0;
 
   auto& model = raider.Add<RedModel>();
-  model.startPosition = post.stand - kApproach;
+  model.startPosition = post.stand - post.Approach();
   model.finishPosition = post.stand;
   auto& view = raider.Add<RedView>();
   for (int look = 0; look < kRaiderLooks; ++look) {
@@ -96,7 +120,7 @@ RedsManager& AddRaiders(Object& raid, Signs& signs) {
   auto& raiders = raid.Add<RedsManager>();
   for (const Post& post : kPosts) raiders.reds.emplace_back(AddRaider(raid, post));
   raiders.healthSlider =
-      AddHealthBar(signs.Add(raid, "raidersSign", {1065, 135}), "icons/sword", theme::kBanner);
+      AddHealthBar(signs.Add(raid, "raidersSign", kRaidersBar), "icons/sword", theme::kBanner);
   return raiders;
 }
 
@@ -105,6 +129,132 @@ SettlementManager& AddDefence(Object& raid, const Object& map) {
   defence.towerControl = map.Find("tower")->Get<TowerHutControl>();
   defence.stockadeControl = map.Find("stockade")->Get<StockadeHutControl>();
   return defence;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+  const Vec2 origin = glm::min(a.origin, b.origin);
+  return {origin, glm::max(a.Max(), b.Max()) - origin};
+}
+
+/// Along one axis, where the view's middle may stand for all of a span to lie between `low` and
+/// `high` from it. It is empty when the span is too long for that.
+struct Room {
+  float least;
+  float most;
+
+  Room(Vec2 span, float low, float high) : least(span.y - high), most(span.x - low) {}
+  bool Holds(float at) const { return least <= at && at <= most; }
+  /// The least move from `at` into the room, or to its middle when it is empty.
+  float Nearest(float at) const {
+    return least <= most ? std::clamp(at, least, most) : (least + most) / 2;
+  }
+};
+
+/// Where the view's middle may stand, across and up, for the fight to show at that size: clear of
+/// the interface, or else anywhere on the screen.
+std::pair<Room, Room> Rooms(const Rect& fight, float viewSize, bool clear) {
+  const Vec2 half(viewSize * *CustomCameraZoom::screenRatio, viewSize);
+  const float perPixel =
+      clear ? 2 * viewSize * ReferenceScale() / static_cast<float>(Screen::Height()) : 0;
+  const float glow = clear ? 2 * half.x * kAlarmGlowWidth : 0;
+  const float air = kAir * perPixel;
+  return {Room({fight.origin.x, fight.Max().x}, air - half.x, half.x - glow - air),
+          Room({fight.origin.y, fight.Max().y}, kClearBelow * perPixel - half.y,
+               half.y - kClearAbove * perPixel)};
+}
+
+/// Brings the whole of a fight into view as the raiders come. Unless it is in view already, the
+/// view opens as far as the map allows and glides the least way that shows the tower, the
+/// stockade, the raiders at their stands and both bars, clear of the stock bar, the alarm and its
+/// red light where the screen has room for that.
+class FightInView : public Component {
+ public:
+  Ref<SettlementManager> defence;
+  Ref<RedsManager> raiders;
+
+ private:
+  void OnCreate() override {
+    WhileAlive(AttackManager::attackStateChanged->Subscribe([this](bool attack) {
+      if (attack && !*TutorialPanelControl::IsTutorialShow) Glide();
+    }));
+  }
+
+  /// Where the fight takes place in the world, seen at that size. The raiders count as at their
+  /// stands.
+  Rect Extent(float viewSize) const;
+  void Glide() const;
+};
+
+/// The hut's look, or the plot that waits for it.
+Rect Shown(const Object& hut) {
+  const Object* body = hut.Find("look/body");
+  if (!body || !body->IsActive() || body->IsDoomed()) {
+    const Object& plot = *hut.Find("build");
+    return Bounds(plot.LocalToWorld(), plot.LocalRect());
+  }
+  std::optional<Rect> shown;
+  for (const auto& part : body->children()) {
+    const auto* picture = part->TryGet<Image>();
+    if (!part->IsActiveSelf() || !picture || picture->colour.a <= 0) continue;
+    const Rect area = Bounds(part->LocalToWorld(), part->LocalRect());
+    shown = shown ? Union(*shown, area) : area;
+  }
+  return shown.value_or(Rect{body->LocalToWorld().offset, {}});
+}
+
+/// A bar with its emblem, on a sign grown or shrunk to that view.
+Rect Shown(const Slider& bar, float viewSize) {
+  const Object& sign = *bar.object().parent();
+  const Vec2 pivot = sign.LocalToWorld().offset;
+  const float growth = Signs::ScaleAt(viewSize) / sign.transform.scale.x;
+  Rect area = Bounds(bar.object().LocalToWorld(), bar.object().LocalRect());
+  for (const auto& part : bar.object().children()) {
+    area = Union(area, Bounds(part->LocalToWorld(), part->LocalRect()));
+  }
+  return {pivot + (area.origin - pivot) * growth, area.size * growth};
+}
+
+Rect FightInView::Extent(float viewSize) const {
+  Rect fight =
+      Union(Shown(defence->towerControl->object()), Shown(defence->stockadeControl->object()));
+  const Affine raidToWorld = raiders->object().LocalToWorld();
+  for (const auto& raider : raiders->reds) {
+    const Object& figure = *raider->object().children().front();
+    const Rect standing{raider->object().Get<RedModel>().finishPosition + figure.LocalRect().origin,
+                        figure.LocalRect().size};
+    fight = Union(fight, Bounds(raidToWorld, standing));
+  }
+  const auto& stockade = defence->stockadeControl->object().Get<StockadeHutView>();
+  for (const auto& bar : {raiders->healthSlider, stockade.healthSlider}) {
+    fight = Union(fight, Shown(*bar, viewSize));
+  }
+  return fight;
+}
+
+void FightInView::Glide() const {
+  const Ref<Camera> camera = *CustomCameraZoom::cam;
+  if (!camera) return;
+  Object& rig = camera->object();
+  const Vec2 from = rig.LocalPosition();
+  const float now = camera->orthographicSize;
+  const auto [nowX, nowY] = Rooms(Extent(now), now, true);
+  if (nowX.Holds(from.x) && nowY.Holds(from.y)) return;
+
+  const float size = CustomCameraZoom::GetZoomSizeMax();
+  const Rect fight = Extent(size);
+  const auto [clearX, clearY] = Rooms(fight, size, true);
+  const auto [wholeX, wholeY] = Rooms(fight, size, false);
+  const auto place = [](float at, const Room& clear, const Room& whole) {
+    return clear.least <= clear.most ? clear.Nearest(at) : whole.Nearest(at);
+  };
+  const Vec2 bounds = glm::max(CustomCameraZoom::GetMovingBounds(size), Vec2(0));
+  const Vec2 to = glm::clamp(Vec2(place(from.x, clearX, wholeX), place(from.y, clearY, wholeY)),
+                             -bounds, bounds);
+
+  Tween::MoveLocal(rig, to, kGlideSeconds).With(Ease::inOutSine);
+  Tween::Value(rig, now, size, kGlideSeconds, [camera](float grown) {
+    camera->orthographicSize = grown;
+  }).With(Ease::inOutSine);
 }
 
 }  // namespace
@@ -141,6 +291,10 @@ void AddRaid(Object& map, Signs& signs) {
   auto& cycle = raid.Add<AttackManager>();
   cycle.reds = AddRaiders(raid, signs);
   cycle.settlement = AddDefence(raid, map);
+  auto& view = raid.Add<FightInView>();
+  view.defence = cycle.settlement;
+  view.raiders = cycle.reds;
+  Box(raid, "front", At(kCentre, kFront));
   cycle.hidingPopups = {typeid(BuildPopupControl), typeid(InfoPopupControl),
                         typeid(MarketPopupControl)};
 }

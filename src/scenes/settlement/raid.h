@@ -11,7 +11,7 @@ class Signs;
 class Slider;
 
 /// Where the tower's arrows come down among the raiders, from the tower's foot.
-inline constexpr Vec2 kTowerTarget{480, -30};
+inline constexpr Vec2 kTowerTarget{335, -170};
 
 /// A figure that draws and looses once a second, which is the pace of a fight.
 class Bowman {
@@ -35,7 +35,8 @@ class Bowman {
 /// A side's health under its emblem, built inactive.
 Slider& AddHealthBar(Object& sign, std::string_view icon, Colour colour);
 
-/// Adds the raiders and the cycle that brings them. The tower and the stockade are on the map.
+/// Adds the raiders and the cycle that brings them, and brings the fight into view. The tower and
+/// the stockade are on the map. The raiders gather around "raid/front".
 void AddRaid(Object& map, Signs& signs);
 
 }  // namespace yarl

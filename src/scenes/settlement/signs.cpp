@@ -18,6 +18,11 @@ constexpr float kGrowth = 0.25f;
 /// In map units.
 constexpr float kDeepestSinking = 135;
 
+/// The map units that a pixel of the reference screen spans.
+float InterfaceUnit(float viewSize) {
+  return 2 * viewSize * kMapUnits * ReferenceScale() / static_cast<float>(Screen::Height());
+}
+
 }  // namespace
 
 Object& Signs::Add(Object& parent, std::string name, Vec2 place, float height) {
@@ -32,11 +37,13 @@ void Signs::OnFrame() {
   if (std::exchange(fitted_, view) != view) Fit(view.x, view.y);
 }
 
+float Signs::ScaleAt(float viewSize) {
+  return InterfaceUnit(viewSize) * std::pow(CustomCameraZoom::GetZoomSizeMax() / viewSize, kGrowth);
+}
+
 void Signs::Fit(float viewSize, float viewY) const {
-  const float interfaceUnit =
-      2 * viewSize * kMapUnits * ReferenceScale() / static_cast<float>(Screen::Height());
-  const float scale =
-      interfaceUnit * std::pow(CustomCameraZoom::GetZoomSizeMax() / viewSize, kGrowth);
+  const float interfaceUnit = InterfaceUnit(viewSize);
+  const float scale = ScaleAt(viewSize);
   const float ceiling = (viewY + viewSize) * kMapUnits - kStockBarHeight * interfaceUnit;
   for (const Sign& sign : signs_) {
     const float excess = sign.height > 0 ? sign.restingMapY + sign.height * scale - ceiling : 0;

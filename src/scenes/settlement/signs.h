@@ -17,6 +17,9 @@ class Signs : public Component {
   /// units.
   Object& Add(Object& parent, std::string name, Vec2 place, float height = 0);
 
+  /// The scale of every sign while the camera sees that far above and below its middle.
+  static float ScaleAt(float viewSize);
+
  private:
   struct Sign {
     Ref<Object> object;

@@ -93,12 +93,17 @@ HutUpgradePurchaseControl& AddTerms(HutUpgradePurchaseView& view, const Transfor
   constexpr Vec2 kButton{170, theme::kButtonHeight};
   constexpr float kFromTop = 38;
   AddButtons(view, terms, "buyUpgrade", At(kTopRight, {-kButton.x / 2, -kFromTop}, kButton));
-  // Beside the button, from the card's left edge, over what the upgrade brings.
-  const float cardLeft = kCardMargin - (place.anchorMin.x * kCardWidth + place.anchoredPosition.x -
-                                        place.sizeDelta.x / 2);
+  // Beside the button, from the card's left edge, over what the upgrade brings and the level's
+  // badge, which stands a little higher.
+  constexpr float kRefusalInset = 2;
+  constexpr float kRefusalTop = -10;
+  constexpr float kRefusalBottom = kFromTop + kButton.y / 2 + 4;
+  const float cardLeft = kRefusalInset - (place.anchorMin.x * kCardWidth +
+                                          place.anchoredPosition.x - place.sizeDelta.x / 2);
   const float besideRight = place.sizeDelta.x - kButton.x - kCardMargin;
   view.errorMessage = Refusal(
-      terms, At(kTopLeft, {(cardLeft + besideRight) / 2, -kFromTop}, {besideRight - cardLeft, 76}));
+      terms, At(kTopLeft, {(cardLeft + besideRight) / 2, -(kRefusalTop + kRefusalBottom) / 2},
+                {besideRight - cardLeft, kRefusalBottom - kRefusalTop}));
 
   auto& block = view.object().Add<HutUpgradePurchaseControl>();
   AddPrice(block, terms, At(kBottom, {0, 25}, {place.sizeDelta.x, 48}), {30, 21});

@@ -71,9 +71,7 @@ Text& Refusal(Object& over, const Transform& place, const std::string& key) {
   plate.catchesTouches = true;  // It hides what lies under it while it shows.
   plate.object().Add<ContentFitter>().minSize = place.sizeDelta;
   plate.object().Add<LayoutGroup>().padding = {28, 10, 28, 14};
-  auto& group = plate.object().Add<CanvasGroup>();
-  group.alpha = 0;
-  plate.object().Add<NoticePlate>().group = group;
+  plate.object().Add<NoticePlate>();
   plate.object().SetActive(false);
 
   const theme::Type type = theme::kHeading.Sized(30);

@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kFadeSeconds = 1;
 constexpr Vec2 kRefusalEnd{0, -50};
+/// As quick as a window's fade, but by its size, so that what lies beneath never shows through.
+constexpr float kPlatePopSeconds = 0.15f;
 
 }  // namespace
 
@@ -26,14 +28,17 @@ void ShowRefusal(Text& notice) {
   const NoticePlate* plate = parent ? parent->TryGet<NoticePlate>() : nullptr;
   Object& shown = plate ? *parent : notice.object();
   Tween::CancelAll(shown);  // An impatient second press starts it afresh.
+  const auto fade = [text = Ref(notice)](float alpha) { text->colour.a = alpha; };
   if (plate) {
     shown.SetActive(true);
-    FloatAway(shown, kRefusalEnd, [group = plate->group](float alpha) { group->alpha = alpha; });
+    shown.transform.scale = Vec2(0);
+    Tween::Scale(shown, Vec2(1), kPlatePopSeconds).With(Ease::outBack);
+    Tween::Delay(shown, 2 * kFadeSeconds - kPlatePopSeconds,
+                 [&shown] { Tween::Scale(shown, Vec2(0), kPlatePopSeconds); });
     // Away, it must not hide anything from a touch.
     Tween::Delay(shown, 2 * kFadeSeconds, [&shown] { shown.SetActive(false); });
-  } else {
-    FloatAway(shown, kRefusalEnd, [text = Ref(notice)](float alpha) { text->colour.a = alpha; });
   }
+  FloatAway(shown, kRefusalEnd, fade);
   XUSound::Play("error");
 }
 

@@ -3,17 +3,14 @@
 #include <functional>
 
 #include "engine/scene/object.h"
-#include "engine/ui/canvas.h"
 
 namespace yarl {
 
 class Text;
 
-/// The plate under a notice's text, which shows, moves and fades with it, and is away meanwhile.
-class NoticePlate : public Component {
- public:
-  Ref<CanvasGroup> group;
-};
+/// The plate under a notice's text, which moves with it and is away meanwhile. It is never seen
+/// through: it pops up whole as the text starts to fade in and shrinks away as it has faded out.
+class NoticePlate : public Component {};
 
 /// Moves an object from its parent's pivot to `end` in two seconds, fading it in and out on the
 /// way.

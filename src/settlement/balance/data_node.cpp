@@ -1,11 +1,16 @@
 #include "settlement/balance/data_node.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <ranges>
 #include <unordered_set>
 
 #include <fmt/core.h>
 
 #include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 #include "settlement/balance/object_keys.h"
@@ -23,27 +28,56 @@ DataError::DataError(std::string_view file, std::string_view path, std::string_v
     : std::runtime_error(path.empty() ? fmt::format("{}: {}", file, problem)
                                       : fmt::format("{}: {}: {}", file, path, problem)) {}
 
-void RefuseRepeatedMembers(std::string_view file, std::string_view text) {
+void RefuseRepeatedMembers(std::string_view file, std::string_view text,
+                           std::span<const MemberWay> strict) {
   using Step = Json::parse_event_t;
-  // The way to a member is put together only for the fault: a copy for each member would cost
-  // the length of the way each time.
+  // The way to a member is put together only for a fault: a copy for each member would cost the
+  // length of the way each time.
   struct Container {
-    std::string step;
+    std::string name;
+    bool isEntry = false;
     bool isArray = false;
+    bool isStrict = false;
     std::size_t entries = 0;
     std::unordered_set<std::string> names = {};
   };
   std::vector<Container> open;
   const std::string* lastName = nullptr;
-  const auto nextStep = [&] {
-    if (open.empty()) return std::string();
-    Container& around = open.back();
-    if (around.isArray) return fmt::format("[{}]", around.entries++);
-    return around.step.empty() && open.size() == 1 ? *lastName : "." + *lastName;
+  const auto wayTo = [&](std::string_view member) {
+    std::string way;
+    for (const Container& container : open | std::views::drop(1)) {
+      if (!container.isEntry && !way.empty()) way += '.';
+      way += container.name;
+    }
+    return way + (way.empty() ? "" : ".") + std::string(member);
   };
+  // Each pattern is only a few steps long, so this costs little more than the step itself.
+  const auto isStrict = [&] {
+    const auto fits = [&](MemberWay pattern) {
+      if (pattern.size() + 1 != open.size()) return false;
+      for (std::size_t step = 0; step < pattern.size(); ++step) {
+        const Container& container = open[step + 1];
+        if (container.isEntry || (pattern[step] != "*" && pattern[step] != container.name)) {
+          return false;
+        }
+      }
+      return true;
+    };
+    return std::ranges::any_of(strict, fits);
+  };
+  std::optional<std::string> firstRepeated;
+  std::size_t repeated = 0;
   const auto watch = [&](int, Step step, Json& parsed) {
     if (step == Step::object_start || step == Step::array_start) {
-      open.push_back({nextStep(), step == Step::array_start});
+      Container container{.isArray = step == Step::array_start};
+      if (!open.empty() && open.back().isArray) {
+        container.name = fmt::format("[{}]", open.back().entries++);
+        container.isEntry = true;
+      } else if (!open.empty()) {
+        container.name = *lastName;
+      }
+      open.push_back(std::move(container));
+      open.back().isStrict = !open.back().isArray && isStrict();
     } else if (step == Step::object_end || step == Step::array_end) {
       open.pop_back();
     } else if (step == Step::value) {
@@ -52,12 +86,16 @@ void RefuseRepeatedMembers(std::string_view file, std::string_view text) {
       const auto [name, isNew] = open.back().names.insert(parsed.get<std::string>());
       lastName = &*name;
       if (isNew) return;
-      std::string path;
-      for (const Container& container : open) path += container.step;
-      throw DataError(file, path + (path.empty() ? "" : ".") + *name, "named twice");
+      if (open.back().isStrict) throw DataError(file, wayTo(*name), "named twice");
+      if (repeated++ == 0) firstRepeated = wayTo(*name);
     }
   };
   std::ignore = ParseJson(text, watch);
+  if (!firstRepeated) return;
+  std::string warning =
+      fmt::format("{}: {}: named twice, and only the last counts", file, *firstRepeated);
+  if (repeated > 1) warning += fmt::format(" ({} more names are repeated)", repeated - 1);
+  Log::Warning(warning);
 }
 
 DataNode::DataNode(const Json& value, std::string file, std::string path)
@@ -94,13 +132,15 @@ float DataNode::NotNegative() const {
   return number;
 }
 
-float DataNode::Positive() const {
-  const float number = Number();
-  if (!(number > 0)) Fail("must be above 0");
-  return number;
+int DataNode::WholeNumber() const {
+  if (value_->is_null()) return 0;
+  const auto number = Finite<double>();
+  using Limits = std::numeric_limits<int>;
+  if (number != std::trunc(number) || number < Limits::min() || number > Limits::max()) {
+    FailAsNo("a whole number");
+  }
+  return static_cast<int>(number);
 }
-
-int DataNode::WholeNumber() const { return value_->is_null() ? 0 : ToInt(Finite<double>()); }
 
 std::string DataNode::Text() const {
   if (!value_->is_string()) FailAsNo("a text");
@@ -126,13 +166,6 @@ ResourceAmounts DataNode::NotNegativeAmounts() const {
   for (const auto& [resource, amount] : amounts) {
     if (amount < 0) (*this)[ObjectKeys::GetResString(resource)].Fail("cannot be negative");
   }
-  return amounts;
-}
-
-ResourceAmounts DataNode::Price() const {
-  ResourceAmounts amounts = NotNegativeAmounts();
-  const auto costs = [](const ResourceAmount& entry) { return entry.amount > 0; };
-  if (std::ranges::none_of(amounts, costs)) Fail("a price must cost something");
   return amounts;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,9 +18,15 @@ class DataError : public std::runtime_error {
   DataError(std::string_view file, std::string_view path, std::string_view problem);
 };
 
-/// Throws `DataError` at the second of two members of one object that share a name, which the
-/// parsed document no longer shows, or where the text cannot be read.
-void RefuseRepeatedMembers(std::string_view file, std::string_view text);
+/// The way from a document's root to an object, one member name a step; "*" stands for any name.
+using MemberWay = std::span<const std::string_view>;
+
+/// The parsed document keeps only the last of two members of one object that share a name. In an
+/// object at one of the `strict` ways, such as a map of amounts, that throws `DataError` at the
+/// second of them; elsewhere the first repeated name is logged as a warning. Also throws where the
+/// text cannot be read.
+void RefuseRepeatedMembers(std::string_view file, std::string_view text,
+                           std::span<const MemberWay> strict = {});
 
 /// A place in a JSON document that knows the way there, so that what cannot be read throws a
 /// `DataError` that says where. It points into the document, which must outlive it.
@@ -37,17 +44,13 @@ class DataNode {
   float Number() const;
   /// A finite number of 0 or more.
   float NotNegative() const;
-  /// A finite number above 0.
-  float Positive() const;
-  /// A missing one reads 0.
+  /// A whole number within 32 bits, bare or in quotes; a missing one reads 0.
   int WholeNumber() const;
   std::string Text() const;
   /// An object of amounts by resource key. A missing one is empty.
   ResourceAmounts Amounts() const;
   /// Amounts of 0 or more.
   ResourceAmounts NotNegativeAmounts() const;
-  /// Amounts of 0 or more, of which one at least is above 0.
-  ResourceAmounts Price() const;
 
   /// What a look-up of `ObjectKeys` makes of this node's text.
   template <class T>

@@ -180,7 +180,7 @@ TEST_F(HutWindowTest, UpgradesArePricedAnewAndOnlyCapacityChangesTheLook) {
   Build("woodHut");
   Wait(6);
   Press("woodHut/info");
-  EXPECT_EQ(TextAt("Info/rate/now"), "rate: 2.25perSecond");
+  EXPECT_EQ(TextAt("Info/rate/now"), "rate: 2.25");
   EXPECT_EQ(TextAt("Info/capacity/next"), "nextLevel: <color=#a0fe5cff> +10</color>");
   EXPECT_FALSE(Shows("Info/rate/wood") || Shows("Info/capacity/arrow") || Shows("Info/invite"));
 

@@ -77,11 +77,8 @@ void HutUpgradePurchaseView::ShowParameter(const HutUpgradePurchaseModel& purcha
   const auto number = [whole = purchase.upgradeType != UpgradeType::rate](float value) {
     return NumbersConverter::ConvertNumberToString(value, whole);
   };
-  // Output is counted by the second; the other lines are plain amounts.
-  const std::string unit =
-      purchase.upgradeType == UpgradeType::rate ? Words::Get("perSecond") : std::string();
-  currParameterText->text = fmt::format("{}: {}{}", Words::Get(ParameterKey(purchase)),
-                                        number(purchase.currentParameterValue), unit);
+  currParameterText->text = fmt::format("{}: {}", Words::Get(ParameterKey(purchase)),
+                                        number(purchase.currentParameterValue));
   nextParameterText->text =
       fmt::format("{}: <color=#a0fe5cff> +{}</color>", Words::Get("nextLevel"),
                   number(purchase.incrementParameterlValue));

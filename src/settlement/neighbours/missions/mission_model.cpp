@@ -1,7 +1,7 @@
 #include "settlement/neighbours/missions/mission_model.h"
 
 #include <algorithm>
-#include <cmath>
+#include <tuple>
 
 #include <fmt/core.h>
 
@@ -27,9 +27,9 @@ DataNode Field(const Json& mission, std::string_view name) {
   return DataNode(mission, "mission")[name];
 }
 
-/// A missing one is a fault, since a goal of 0 would be met at once.
+/// Any whole number: a goal of 0 or less is met at once. A missing one reads 0.
 int ReadInteger(const Json& mission, std::string_view name) {
-  return ToInt(Field(mission, name).Number());
+  return Field(mission, name).WholeNumber();
 }
 
 /// Never more than a stock holds, however full the stock is.
@@ -47,31 +47,18 @@ bool HasLine(HutName hut, UpgradeType line) {
   return defends != produces;
 }
 
-/// A whole number of at least `least`, or the one that leaves it open.
-void CheckCount(const DataNode& count, int least) {
-  const float number = count.Number();
-  if (number != std::trunc(number) || (number < static_cast<float>(least) && number != kLeftOpen)) {
-    count.Fail(fmt::format("must be a whole number of {} or more, or {}", least, kLeftOpen));
-  }
-}
-
 void CheckLevel(const DataNode& entry) {
   const HutName hut = entry["hutName"].Key(ObjectKeys::GetHutName);
   const DataNode line = entry["upgradeType"];
   if (!HasLine(hut, line.Key(ObjectKeys::GetUpgradeType))) {
     line.Fail(kNoSuchLine);
   }
-  CheckCount(entry["hutLevel"], 1);
-}
-
-void CheckResources(const DataNode& entry) {
-  // A negative amount is left open.
-  if (entry["resources"].Amounts().empty()) entry["resources"].Fail("asks for nothing");
+  std::ignore = entry["hutLevel"].WholeNumber();
 }
 
 void CheckAttacks(const DataNode& entry) {
-  CheckCount(entry["reflectedAttacks"], 0);
-  CheckCount(entry["needToReflectAttacks"], 1);
+  std::ignore = entry["reflectedAttacks"].WholeNumber();
+  std::ignore = entry["needToReflectAttacks"].WholeNumber();
 }
 
 std::string AmountText(float amount) {
@@ -93,9 +80,14 @@ std::unique_ptr<MissionModel> MissionModel::FromJson(const Json& mission) {
 
 void MissionModel::CheckEntry(const DataNode& entry) {
   const MissionType type = entry["type"].Key(ObjectKeys::GetMissionType);
-  if (type == MissionType::level) return CheckLevel(entry);
-  if (type == MissionType::resource) return CheckResources(entry);
-  CheckAttacks(entry);
+  if (type == MissionType::level) {
+    CheckLevel(entry);
+  } else if (type == MissionType::resource) {
+    // A negative amount is left open, and an empty goal is met at once.
+    std::ignore = entry["resources"].Amounts();
+  } else {
+    CheckAttacks(entry);
+  }
 }
 
 float MissionModel::InfluenceBonus() {

@@ -13,7 +13,7 @@ class DataNode;
 
 /// Something that a neighbour asks of the player. It is built from an entry of the missions file or
 /// from its own saved form; values that the file leaves open are drawn then, and saved as drawn.
-/// Building a mission that could never be tested throws, saying what is wrong with it.
+/// Building a mission that cannot be read throws, saying what is wrong with it.
 class MissionModel {
  public:
   static constexpr int TRUST_BONUS = 20;
@@ -25,8 +25,8 @@ class MissionModel {
 
   /// A mission of the kind that the object names.
   static std::unique_ptr<MissionModel> FromJson(const Json& mission);
-  /// Throws `DataError` unless an entry of the missions file can be taken and met: a known kind,
-  /// known huts and goods, and numbers that are finite and either left open or within reach.
+  /// Throws `DataError` unless an entry of the missions file can be taken: a known kind, a known
+  /// hut with the named line of upgrades, known goods of finite amounts, and whole numbers.
   static void CheckEntry(const DataNode& entry);
   virtual ~MissionModel() = default;
 

@@ -8,6 +8,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
+#include "engine/core/strings.h"
 #include "engine/storage/resources.h"
 #include "settlement/balance/data_node.h"
 #include "settlement/neighbours/missions/mission_model.h"
@@ -21,6 +22,10 @@ constexpr auto kFile = "reds_missions.json";
 
 PerRun<std::optional<Json>> allMissions;
 
+// A goal that names a resource twice would keep only one of its amounts.
+constexpr std::string_view kGoal[] = {"*", "*", "resources"};
+constexpr MemberWay kGoals[] = {kGoal};
+
 const Json& AllMissions() {
   if (!*allMissions) {
     const auto text = Resources::Text(kResource);
@@ -28,6 +33,12 @@ const Json& AllMissions() {
     *allMissions = ParseJson(*text, DocumentLimits::kGameData);
   }
   return **allMissions;
+}
+
+/// Whether a member's name is one that a mission is asked for by: a number from 1, in decimal.
+bool IsMissionNumber(std::string_view name) {
+  const auto number = ParseNumber<int>(name);
+  return number && *number >= 1 && std::to_string(*number) == name;
 }
 
 }  // namespace
@@ -38,17 +49,19 @@ void CheckAllMissions() {
   } catch (const std::runtime_error& failure) {
     throw DataError(kFile, {}, failure.what());
   }
-  // A goal that names a resource twice would keep only one of its amounts.
-  RefuseRepeatedMembers(kFile, Resources::Text(kResource).value_or(""));
-  constexpr int kMissions = RedsSettlementModel::MAX_TRUST / MissionModel::TRUST_BONUS;
-  const DataNode file(AllMissions(), kFile);
+  RefuseRepeatedMembers(kFile, Resources::Text(kResource).value_or(""), kGoals);
+  // What is missing gives no mission when it is asked for, and says so in the log then.
   for (const SettlementName neighbour : redsSettlements) {
-    const DataNode missions = file[ObjectKeys::GetSettlString(neighbour)];
-    if (missions.IsMissing()) missions.Fail("the neighbour has no missions");
-    for (int number = 1; number <= kMissions; ++number) {
-      const DataNode entry = missions[std::to_string(number)];
-      if (entry.IsMissing()) entry.Fail("the mission is missing");
-      MissionModel::CheckEntry(entry);
+    const std::string name = ObjectKeys::GetSettlString(neighbour);
+    const Json& missions = Member(AllMissions(), name);
+    if (!missions.is_object()) continue;
+    for (const auto& [number, entry] : missions.items()) {
+      // Neither a missing entry nor one without a kind gives a mission. Anything else is read.
+      const bool givesNone =
+          entry.is_null() || (entry.is_object() && Member(entry, "type").is_null());
+      if (IsMissionNumber(number) && !givesNone) {
+        MissionModel::CheckEntry(DataNode(entry, kFile, fmt::format("{}.{}", name, number)));
+      }
     }
   }
 }
@@ -65,7 +78,7 @@ Json GetMission(const std::string& settlementName, int missionNumber) {
                           settlementName, missionNumber));
     return Json::object();
   }
-  if (!mission.contains("type")) throw std::runtime_error("it is no object with a \"type\"");
+  if (!mission.is_object()) throw std::runtime_error("it is no object");
   mission["settlement"] = settlementName;
   mission["number"] = missionNumber;
   return mission;

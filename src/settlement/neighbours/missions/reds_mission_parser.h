@@ -7,8 +7,8 @@
 /// Reads the missions file, once a run.
 namespace yarl::RedsMissionParser {
 
-/// Throws `DataError`, naming the member, unless every neighbour has every mission that a union
-/// takes and each of them can be taken and met.
+/// Throws `DataError`, naming the member, unless each mission in the file can be taken. A neighbour
+/// or a mission that the file lacks is no fault: there is no mission there.
 void CheckAllMissions();
 
 /// The file's entry, with the members "settlement" and "number" added; an empty object when there
