@@ -46,10 +46,10 @@ TEST_F(DecodedSizeTest, ASoundIsNeverShorterThanItsHeadersLetItSeem) {
 
 TEST_F(DecodedSizeTest, ASoundWhoseLengthOnlyDecodingTellsHasNone) {
   // MP3, a MIDI tune, a tracker module, and a FLAC stream inside Ogg.
-  for (const std::string file : {std::string("ID3\x04\0\0\0\0\0\0", 10),
-                                 std::string("MThd\0\0\0\x06", 8), std::string(1084, 'M'),
-                                 std::string("OggS\0\x02", 6) + std::string(20, '\0') + "\x01\x20" +
-                                     "\x7F" + "FLAC" + std::string(27, '\0')}) {
+  for (const std::string& file : {std::string("ID3\x04\0\0\0\0\0\0", 10),
+                                  std::string("MThd\0\0\0\x06", 8), std::string(1084, 'M'),
+                                  std::string("OggS\0\x02", 6) + std::string(20, '\0') +
+                                      "\x01\x20" + "\x7F" + "FLAC" + std::string(27, '\0')}) {
     EXPECT_FALSE(DecodedLength(file).has_value()) << file.substr(0, 4);
   }
 }
@@ -58,7 +58,15 @@ TEST_F(DecodedSizeTest, APictureIsMeasuredFromItsHeader) {
   EXPECT_EQ(PictureSize(PngOfSize(16'384, 16'384)), glm::ivec2(16'384, 16'384));
   EXPECT_EQ(PictureSize(Resources::File("pictures/world/ground.png").value()),
             glm::ivec2(4080, 2295));
+  // A JPEG with a block before its frame, and a BMP stored from its top.
+  const std::string jpeg =
+      std::string("\xFF\xD8\xFF\xE0\x00\x04\x00\x00\xFF\xC2\x00\x11\x08", 13) + "\x01\x2C\x01\x90";
+  EXPECT_EQ(PictureSize(jpeg), glm::ivec2(400, 300));
+  const std::string bitmap =
+      "BM" + std::string(12, '\0') + std::string("\x28\0\0\0\x80\x02\0\0\x20\xFE\xFF\xFF", 12);
+  EXPECT_EQ(PictureSize(bitmap), glm::ivec2(640, 480));
   EXPECT_EQ(PictureSize("GIF89a"), std::nullopt);
+  EXPECT_EQ(PictureSize(PngOfSize(1, 1).substr(0, 10)), std::nullopt);
 
   EXPECT_EQ(PictureTooLarge({4080, 2295}), std::nullopt);
   EXPECT_NE(PictureTooLarge({16'384, 16'384}), std::nullopt);

@@ -1,8 +1,15 @@
 #include <fmt/core.h>
 
+#include "engine/audio/sound_length.h"
 #include "engine/core/json.h"
+#include "engine/core/strings.h"
 #include "engine/storage/resources.h"
+#include "engine/ui/picture_header.h"
+#include "engine/ui/text_layout.h"
 #include "platform/desktop/local_services.h"
+#include "platform/sdl/drawing/png_reader.h"
+#include "platform/sdl/sdl_memory.h"
+#include "platform/sdl/sdl_sound.h"
 #include "plugins/offers/interstitial_event_manager.h"
 #include "plugins/offers/marks.h"
 #include "scenes/host_scene.h"
@@ -18,6 +25,7 @@
 #include "stress/mutator.h"
 #include "stress/samples.h"
 #include "support/fake_native.h"
+#include "support/media.h"
 #include "support/settlement_test.h"
 #include "support/zip.h"
 
@@ -245,6 +253,73 @@ TEST_F(DamagedReadersTest, Leaderboards) {
     Step(3);
     EXPECT_THAT(*PlayerDataManager::m_ListProfiles,
                 testing::Optional(Contains(PlayerDataManager::UsersData())));
+  });
+}
+
+TEST_F(DamagedReadersTest, SoundsThatDecodeLong) {
+  constexpr std::uint64_t kRate = 44'100;
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Launch();
+  const std::string tap = Resources::File("sounds/tap.ogg").value();
+  Feed("sounds that decode long", 1'000, [&] {
+    // An hour of FLAC that claims a second, a WAV at a sample a second, or a damaged effect.
+    std::string sound = dice.OneIn(2)   ? SilentFlac(3600 * kRate, kRate, kRate)
+                        : dice.OneIn(2) ? SilentWave(kRate / 4, 1, 0xFFFFFFFF)
+                                        : tap;
+    if (!dice.OneIn(3)) sound = mutator.Bytes(sound);
+    data.Write("sounds/damaged.ogg", sound);
+    const auto length = DecodedLength(sound);
+    const std::unique_ptr<SoundDevice> device = OpenSoundDevice();
+    const bool ended = device->Play("sounds/damaged.ogg", 1, false, SoundKind::effect)->HasEnded();
+    if (!length || *length > kLongestWholeSound) {
+      EXPECT_TRUE(ended);
+      EXPECT_THAT(TakeLog(LogType::Error), Contains(HasSubstr("damaged.ogg")));
+    }
+    device->Play("sounds/damaged.ogg", 1, true, SoundKind::music);
+  });
+  unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST_F(DamagedReadersTest, PicturesWithHugeHeaders) {
+  Launch();
+  Feed("pictures with huge headers", 2'000, [&] {
+    const auto side = [&] {
+      return static_cast<int>(dice.Roll(std::size_t{1} << (dice.Roll(16) + 1))) + 1;
+    };
+    std::string picture = PngOfSize(side(), side());
+    if (!dice.OneIn(3)) picture = mutator.Bytes(picture);
+    data.Write("pictures/damaged.png", picture);
+    try {
+      const glm::ivec2 size = PngReader("pictures/damaged.png").size();
+      EXPECT_LE(std::int64_t{size.x} * size.y, kMostPicturePixels);
+    } catch (const std::runtime_error&) {
+    }
+    if (const Surface surface = DecodePicture("damaged", picture)) {
+      EXPECT_LE(std::int64_t{surface->w} * surface->h, kMostPicturePixels);
+    }
+  });
+}
+
+TEST_F(DamagedReadersTest, LongTextsOfCombiningMarks) {
+  Launch();
+  constexpr std::array<char32_t, 8> kFollowers{0x301,  0x336,  0x20DD,  0x1AB0,
+                                               0x200D, 0xFE0F, 0x1F3FB, 0x94F};
+  Feed("long texts of combining marks", 1'000, [&] {
+    std::u32string text;
+    while (text.size() < 20'000) {
+      text += dice.Pick(std::u32string_view(U"aЖ ज\n-<"));
+      const std::size_t marks = dice.OneIn(4) ? dice.Roll(5'000) : dice.Roll(3);
+      const char32_t mark = dice.Pick(kFollowers);
+      for (std::size_t i = 0; i < marks; ++i) text += dice.OneIn(8) ? dice.Pick(kFollowers) : mark;
+    }
+    const TextStyle style{
+        .minSize = dice.OneIn(2) ? 10 : 0,
+        .overflow = dice.Pick(std::array{TextStyle::Overflow::extend, TextStyle::Overflow::wrap,
+                                         TextStyle::Overflow::cut})};
+    const TextLayout layout = LayOutText(ToUtf8(text), style, {300, 100});
+    for (const std::string_view cluster : Clusters(layout.plainText)) {
+      ASSERT_LE(ToCodePoints(cluster).size(), 1 + kMostInCluster);
+    }
   });
 }
 

@@ -14,8 +14,8 @@ class Voice {
   virtual bool HasEnded() const { return false; }
 };
 
-/// An effect is decoded whole and kept, and refused when it lasts longer than
-/// `kLongestWholeSound`. Music of that length or more is decoded as it plays.
+/// A sound is decoded whole and kept when its headers show that it lasts `kLongestWholeSound` or
+/// less. Other music is decoded as it plays, and other effects are refused.
 enum class SoundKind { effect, music };
 
 /// Mixes voices. This base is the silent device that the game falls back on.

@@ -62,7 +62,9 @@ std::optional<glm::ivec2> BitmapSize(std::string_view file) {
 }  // namespace
 
 std::optional<glm::ivec2> PictureSize(std::string_view file) {
-  if (file.starts_with("\x89PNG\r\n\x1a\n") && file.substr(12, 4) == "IHDR") {
+  constexpr std::size_t kPngHeader = 24;
+  if (file.starts_with("\x89PNG\r\n\x1a\n") && file.size() >= kPngHeader &&
+      file.substr(12, 4) == "IHDR") {
     return Sized(Big(file, 16, 4), Big(file, 20, 4));
   }
   if (file.starts_with("\xFF\xD8")) return JpegSize(file);
