@@ -151,9 +151,11 @@ TEST_F(WindowsPlay, ARefusalIsNeverSeenThroughAndAtItsPeakHidesWhatLiesUnderIt) 
     const Object& plate = *Scenes::Find(std::string(refusal) + "/refusal/plate");
     const Text& text = plate.children().front()->Get<Text>();
     for (int tenth = 0; tenth <= 21; ++tenth) {
-      SCOPED_TRACE(fmt::format("{} s after the press", tenth / 10.f));
+      SCOPED_TRACE(fmt::format("{} s after the press", static_cast<float>(tenth) / 10.f));
       EXPECT_THAT(SeenThrough(plate), testing::IsEmpty());
-      if (tenth == 5) EXPECT_NEAR(text.colour.a, 0.5f, 0.05f) << "its words fade in for a second";
+      if (tenth == 5) {
+        EXPECT_NEAR(text.colour.a, 0.5f, 0.05f) << "its words fade in for a second";
+      }
       if (tenth == 10) {
         EXPECT_GT(text.colour.a, 0.95f);
         const auto area = ShownArea(plate);

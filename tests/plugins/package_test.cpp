@@ -230,6 +230,11 @@ TEST_F(PackageTest, APackageIsRefusedBeforeItCostsMoreThanItMay) {
        "deeper than 16 folders"},
       {Zip({{ReplaceAll(std::string(Limits::kNameDepth + 1, 'd'), "d", "d\\") + "x", "x"}}),
        "deeper than 16 folders"},
+      // A list of scenes that would cost more than any package needs.
+      {Zip({{"Words/greeting.txt", "new"}, {"scenes.txt", std::string(4097, '\n')}}),
+       "its scenes.txt goes past its limits: it has more than 4096 lines"},
+      {Zip({{"Words/greeting.txt", "new"}, {"scenes.txt", std::string((1U << 20U) + 1, 'a')}}),
+       "its scenes.txt goes past its limits: it is larger than 1 MiB"},
   };
   for (const auto& [package, reason] : cases) {
     Ship(package, 1, 0);
@@ -242,6 +247,12 @@ TEST_F(PackageTest, APackageIsRefusedBeforeItCostsMoreThanItMay) {
   Ship(ZeroZip({{"Words/greeting.txt", 3}, {"zeros", Limits::kBytes - 3}}), 1, 0);
   EXPECT_EQ(GreetingAfterLoading(), std::string(3, '\0'));
   EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr("AssetBundle is empty!")));
+
+  std::string scenes;
+  for (std::uint64_t scene = 0; scene < Limits::kEntries; ++scene) scenes += "Scenes/next\n";
+  Ship(Zip({{"Words/greeting.txt", "new"}, {"scenes.txt", scenes}}), 3, 0);
+  EXPECT_EQ(GreetingAfterLoading(), "new");
+  EXPECT_THAT(TakeLog(LogType::Error), IsEmpty());
 
   // An archive too large for files within the limits is not kept while it arrives.
   Ship("", 2, 0);
@@ -259,6 +270,18 @@ TEST_F(PackageTest, AFaultyDescriptorLeavesTheDefaults) {
               ElementsAre(HasSubstr("Key 'version' not found at info.json!\n"),
                           HasSubstr("Key 'checksum' not found at info.json!\n"),
                           HasSubstr("size: 1 MB, version: 1"), HasSubstr("AssetBundle is empty!")));
+
+  std::string notes;
+  for (int note = 0; note < 1024; ++note) notes += "0,";
+  data.Write("AssetBundles/Linux/info.json",
+             fmt::format(R"({{"size": 1048576, "version": 3, "notes": [{}0]}})", notes));
+  TakeLog(LogType::Error);
+  EXPECT_EQ(GreetingAfterLoading(), "new");
+  EXPECT_THAT(TakeLog(LogType::Error),
+              ElementsAre("CustomResourceManager: info.json is refused: it holds more than 1024 "
+                          "values",
+                          HasSubstr("AssetBundle is empty!")));
+  EXPECT_THAT(ConsoleLines(), testing::Contains(HasSubstr("size: 0 B, version: 1")));
 
   fs::remove(data.path() / "AssetBundles/Linux/info.json");
   TakeLog(LogType::Error);

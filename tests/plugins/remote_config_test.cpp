@@ -133,8 +133,9 @@ TEST_F(RemoteConfigTest, AdoptsWhateverShapeTheDocumentAndTheOptionsHave) {
 }
 
 TEST_F(RemoteConfigTest, AWideReplyIsKeptAndReadAgainWhileTheServerFails) {
-  constexpr int kElements = 2'000'000;
-  constexpr int kMembers = 1'000'000;
+  // Nearly as many values as a reply may hold, which would take seconds as a square.
+  constexpr int kElements = 200'000;
+  constexpr int kMembers = 50'000;
   std::string reply = R"({"offers": {"config": {"n": 4, "wide": [)";
   for (int i = 0; i < kElements; ++i) reply += "{},";
   reply.back() = ']';

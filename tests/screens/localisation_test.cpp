@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "engine/core/text_limits.h"
 #include "engine/storage/stores.h"
 #include "engine/system/screen.h"
 #include "engine/ui/text.h"
@@ -205,7 +206,8 @@ TEST_F(LocalisationTest, FillsPlaceholdersAndSurvivesABadFormat) {
 }
 
 TEST_F(LocalisationTest, LongListsOfLanguagesAndWordsAreMatchedInOnePass) {
-  constexpr int kLanguages = 100'000;
+  // As many as the files may hold: two languages and a word less would be seconds as a square.
+  constexpr int kLanguages = static_cast<int>(DocumentLimits::kLanguageList.entries) - 2;
   std::string codes = "EN\nDE\n";
   std::vector<LangBool> longer = {{"de", true}, {"unknown"}, {"En"}};
   for (int i = 0; i < kLanguages; ++i) {
@@ -213,7 +215,7 @@ TEST_F(LocalisationTest, LongListsOfLanguagesAndWordsAreMatchedInOnePass) {
     longer.push_back({fmt::format("X{}", i)});
   }
   data.Write("Languages.txt", codes);
-  constexpr int kWords = 1'000'000;
+  constexpr int kWords = static_cast<int>(DocumentLimits::kLanguageFile.entries);
   std::string words;
   for (int i = 0; i < kWords; ++i) words += fmt::format("w{}: 'W'\n", i);
   data.Write("Languages/EN.txt", words);

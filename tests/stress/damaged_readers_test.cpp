@@ -240,7 +240,9 @@ TEST_F(DamagedReadersTest, Packages) {
     RunHost();
     EXPECT_EQ(Scenes::ActiveName(), "loading");
     EXPECT_TRUE(Resources::Text("Words/greeting"));
-    if (lies) EXPECT_EQ(Resources::Text("Words/greeting"), "shipped");
+    if (lies) {
+      EXPECT_EQ(Resources::Text("Words/greeting"), "shipped");
+    }
     Quit();
     remove_all(profile.path() / "packages");
   });

@@ -113,12 +113,7 @@ std::string Bytes(std::size_t number, int count) {
   return bytes;
 }
 
-std::string Zip(const StringMap& files) {
-  std::vector<Entry> entries;
-  entries.reserve(files.size());
-  for (const auto& [name, text] : files) entries.push_back({name, text, 0, Crc(text), text.size()});
-  return Archive(entries);
-}
+std::string Zip(const StringMap& files) { return Zip(files, {}); }
 
 std::string LyingZip(const StringMap& files, bool deflated, ZipLie lie) {
   std::vector<Entry> entries;
@@ -136,10 +131,13 @@ std::string LyingZip(const StringMap& files, bool deflated, ZipLie lie) {
   return Archive(entries);
 }
 
-std::string ZeroZip(const std::map<std::string, std::size_t>& files) {
+std::string ZeroZip(const std::map<std::string, std::size_t>& files) { return Zip({}, files); }
+
+std::string Zip(const StringMap& files, const std::map<std::string, std::size_t>& zeros) {
   std::vector<Entry> entries;
-  entries.reserve(files.size());
-  for (const auto& [name, size] : files) {
+  entries.reserve(files.size() + zeros.size());
+  for (const auto& [name, text] : files) entries.push_back({name, text, 0, Crc(text), text.size()});
+  for (const auto& [name, size] : zeros) {
     entries.push_back({name, DeflatedZeros(size), 8, CrcOfZeros(size), size});
   }
   return Archive(entries);

@@ -12,6 +12,8 @@ std::string Zip(const StringMap& files);
 /// Deflated files of so many zeros each, which take a thousandth of that room. Files of 4 GiB or
 /// more do not fit.
 std::string ZeroZip(const std::map<std::string, std::size_t>& files);
+/// Both kinds in one archive, the files first.
+std::string Zip(const StringMap& files, const std::map<std::string, std::size_t>& zeros);
 std::size_t Crc(const std::string& bytes);
 
 /// What an entry of an archive states about itself. `kSizes` is both sizes.

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include "bench/largest_package.h"
 #include "bench/probes.h"
 #include "bench/speed_table.h"
 
@@ -14,15 +15,22 @@ namespace {
 void PrintUsage() {
   fmt::print(
       "bench                       the game against a bare window, beside its bars\n"
-      "bench --probe NAME PROFILE  one part of that, to run under a profiler\n"
+      "bench --probe NAME PROFILE [DATA]\n"
+      "                            one part of that, to run under a profiler\n"
+      "bench --largest-package DATA\n"
+      "                            a data folder with the largest package that the limits take\n"
       "bench --benchmark_filter=.  the benchmarks of single operations\n");
 }
 
 bool Run(int argc, char** argv) {
   const std::vector<std::string_view> words(argv + 1, argv + argc);
   if (words.empty()) return PrintSpeedTable();
-  if (words.size() == 3 && words[0] == "--probe") {
-    RunProbe(words[1], words[2]);
+  if ((words.size() == 3 || words.size() == 4) && words[0] == "--probe") {
+    RunProbe(words[1], words[2], words.size() == 4 ? words[3] : std::string_view());
+    return true;
+  }
+  if (words.size() == 2 && words[0] == "--largest-package") {
+    WriteLargestPackage(words[1]);
     return true;
   }
   benchmark::Initialize(&argc, argv, PrintUsage);

@@ -1,15 +1,22 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include "bench/largest_package.h"
 #include "bench/meters.h"
+#include "bench/probes.h"
 #include "engine/application.h"
 #include "engine/core/random.h"
 #include "engine/storage/resources.h"
 #include "platform/desktop/build_settings.h"
+#include "support/child_process.h"
 #include "support/zip.h"
 
 namespace yarl {
@@ -25,7 +32,7 @@ void Write(const fs::path& path, const std::string& bytes) {
 std::pair<bool, double> Overlay(const fs::path& archive) {
   const double start = Now();
   try {
-    Resources::Overlay(archive, "scenes.txt");
+    Resources::Overlay(archive, "scenes.txt", DocumentLimits::kSceneList);
     return {true, Now() - start};
   } catch (const std::runtime_error&) {
     return {false, Now() - start};
@@ -68,6 +75,75 @@ BENCHMARK(RefuseAPackageThatInflatesPastTheLimit)
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
+
+/// The median of each figure that the probe reports, from fresh copies of one profile.
+class Starts {
+ public:
+  Starts(const fs::path& profile, fs::path data) : profile_(profile), data_(std::move(data)) {}
+
+  /// The first start, which fetches the package, and one that finds it kept.
+  void Measure() {
+    const TempFolder copy;
+    fs::copy(profile_, copy.path(), fs::copy_options::recursive);
+    for (const char* start : {"first", "later"}) Measure(copy.path(), start);
+  }
+
+  double operator()(const std::string& name) const { return Median(values_.at(name)); }
+
+ private:
+  void Measure(const fs::path& profile, const std::string& start) {
+    std::vector<std::string> command{"SDL_RENDER_VSYNC=0",
+                                     "vblank_mode=0",
+                                     "SDL_AUDIODRIVER=dummy",
+                                     fs::read_symlink("/proc/self/exe"),
+                                     "--probe",
+                                     "start",
+                                     profile,
+                                     data_};
+    const double begun = Now();
+    ChildProcess program(std::move(command));
+    if (program.Wait() != 0) throw std::runtime_error("a start failed: " + program.Errors());
+    std::istringstream lines(program.Output());
+    std::string name;
+    for (double value = 0; lines >> name >> value;) {
+      if (name == "readyAt") values_[start + "Seconds"].push_back((value - begun) / 1000);
+      if (name == "peak") values_[start + "MB"].push_back(value);
+    }
+  }
+
+  fs::path profile_;
+  fs::path data_;
+  std::map<std::string, std::vector<double>> values_;
+};
+
+/// Starts of the game with the largest package that every limit lets through, against starts
+/// without one, by turns, each in a fresh process. "extraMB" should stay under 300 and
+/// "extraSeconds" under 3, at the first start and at those after it.
+void StartWithTheLargestPackageWithinTheLimits(benchmark::State& state) {
+  std::optional<VirtualDisplay> display;
+  if (!std::getenv("DISPLAY")) setenv("DISPLAY", display.emplace().name().c_str(), 1);
+  const TempFolder folder;
+  const fs::path profile = folder.path() / "profile";
+  PrepareProfile(profile, folder.path() / "picture.png");
+  const fs::path none = folder.path() / "none";
+  const fs::path largest = folder.path() / "largest";
+  fs::create_directories(none);
+  const std::size_t package = WriteLargestPackage(largest);
+
+  Starts without(profile, none);
+  Starts with(profile, largest);
+  for ([[maybe_unused]] auto turn : state) {
+    without.Measure();
+    with.Measure();
+  }
+  for (const char* start : {"first", "later"}) {
+    const std::string at = start;
+    state.counters[at + "ExtraMB"] = with(at + "MB") - without(at + "MB");
+    state.counters[at + "ExtraSeconds"] = with(at + "Seconds") - without(at + "Seconds");
+  }
+  state.counters["packageMB"] = static_cast<double>(package) / 1e6;
+}
+BENCHMARK(StartWithTheLargestPackageWithinTheLimits)->Iterations(3)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace yarl

@@ -35,8 +35,9 @@ constexpr std::array kOpeners{"hud/market", "hud/rating", "hud/settings", "woodH
 /// has been drawn in full.
 class Session {
  public:
-  explicit Session(const fs::path& profile) {
+  explicit Session(const fs::path& profile, const fs::path& data) {
     game.options.profile = profile;
+    game.options.data = data;
     game.window = &window_;
     game.audible = true;
     game.drawing = Drawing::draw;
@@ -189,6 +190,12 @@ std::vector<std::string> FilesWritten(const fs::path& folder, const auto& action
   return names;
 }
 
+/// What it took to reach the first playable frame.
+void Start(Session& /*session*/) {
+  ReportLaunch();
+  Report("peak", Megabytes("VmHWM:"));
+}
+
 void Counts(Session& session) {
   std::int64_t textWork = TextWorkAtRest(session);
   for (const char* opener : kOpeners) {
@@ -224,12 +231,13 @@ void PrepareProfile(const fs::path& profile, const fs::path& picture) {
   game.Shot(picture);
 }
 
-void RunProbe(std::string_view name, const fs::path& profile) {
+void RunProbe(std::string_view name, const fs::path& profile, const fs::path& data) {
   const std::map<std::string_view, void (*)(Session&)> probes{
-      {"fight", Fight}, {"tour", Tour}, {"hours", Hours}, {"reloads", Reloads}, {"counts", Counts}};
+      {"fight", Fight},     {"tour", Tour},     {"hours", Hours},
+      {"reloads", Reloads}, {"counts", Counts}, {"start", Start}};
   const auto probe = probes.find(name);
   if (probe == probes.end()) throw std::runtime_error("there is no such probe");
-  Session session(profile);
+  Session session(profile, data);
   probe->second(session);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/json.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <unordered_set>
@@ -28,7 +29,8 @@ std::runtime_error ReadableFailure(const Json::exception& failure) {
 /// each time one of its entries closes: a wide document would take time that grows as its square.
 class Builder final : public Json::json_sax_t {
  public:
-  explicit Builder(const JsonWatch* watch) : watch_(watch) {}
+  Builder(const JsonWatch* watch, const TextLimits& limits)
+      : watch_(watch), mostValues_(limits.entries), valuesLeft_(limits.entries) {}
 
   Json Take() { return std::move(root_); }
 
@@ -106,8 +108,16 @@ class Builder final : public Json::json_sax_t {
     if (Depth() > kMaxJsonDepth) throw std::runtime_error("the document is nested too deeply");
   }
 
+  void CountValue() {
+    if (valuesLeft_ == 0) {
+      throw PastLimit(fmt::format("it holds more than {} values", mostValues_));
+    }
+    --valuesLeft_;
+  }
+
   bool Put(Json value) {
     LimitDepth();
+    CountValue();
     if (watch_) (*watch_)(Depth(), Step::value, value);
     Place(std::move(value));
     return true;
@@ -115,6 +125,7 @@ class Builder final : public Json::json_sax_t {
 
   bool Open(Json container, Step step) {
     LimitDepth();
+    CountValue();
     if (watch_) {
       Json discarded(Json::value_t::discarded);
       (*watch_)(Depth(), step, discarded);
@@ -160,13 +171,19 @@ class Builder final : public Json::json_sax_t {
   }
 
   const JsonWatch* watch_;
+  std::size_t mostValues_;
+  std::size_t valuesLeft_;
   Json root_;
   std::vector<Container> open_;
   Json* member_ = nullptr;
 };
 
-Json Build(std::string_view text, const JsonWatch* watch) {
-  Builder builder(watch);
+constexpr TextLimits kUnlimited{.bytes = std::numeric_limits<std::size_t>::max(),
+                                .entries = std::numeric_limits<std::size_t>::max()};
+
+Json Build(std::string_view text, const JsonWatch* watch, const TextLimits& limits) {
+  CheckSize(text, limits);
+  Builder builder(watch, limits);
   try {
     Json::sax_parse(text, &builder);
   } catch (const Json::exception& failure) {
@@ -177,9 +194,19 @@ Json Build(std::string_view text, const JsonWatch* watch) {
 
 }  // namespace
 
-Json ParseJson(std::string_view text) { return Build(text, nullptr); }
+Json ParseJson(std::string_view text) { return Build(text, nullptr, kUnlimited); }
 
-Json ParseJson(std::string_view text, const JsonWatch& watch) { return Build(text, &watch); }
+Json ParseJson(std::string_view text, const JsonWatch& watch) {
+  return Build(text, &watch, kUnlimited);
+}
+
+Json ParseJson(std::string_view text, const TextLimits& limits) {
+  return Build(text, nullptr, limits);
+}
+
+Json ParseJson(std::string_view text, const TextLimits& limits, const JsonWatch& watch) {
+  return Build(text, &watch, limits);
+}
 
 std::optional<Json> TryParseJson(std::string_view text) {
   try {

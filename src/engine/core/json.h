@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/json_fwd.h"
+#include "engine/core/text_limits.h"
 
 namespace yarl {
 
@@ -25,6 +26,10 @@ using JsonWatch = std::function<void(int depth, Json::parse_event_t step, Json& 
 Json ParseJson(std::string_view text);
 /// Exceptions that `watch` throws pass through.
 Json ParseJson(std::string_view text, const JsonWatch& watch);
+/// Also throws `PastLimit` for a text larger than its kind's, before parsing it, and at the first
+/// value past the count of its kind, so that a document costs no more than its limits allow.
+Json ParseJson(std::string_view text, const TextLimits& limits);
+Json ParseJson(std::string_view text, const TextLimits& limits, const JsonWatch& watch);
 std::optional<Json> TryParseJson(std::string_view text);
 /// Compact text. Unlike `Json::dump`, it does not throw on text that is not UTF-8.
 std::string WriteJson(const Json& value);

@@ -97,7 +97,8 @@ void ContentPackage::Open() {
     if (checksum_ != 0 && Crc32(*bytes) != checksum_) {
       throw std::runtime_error("it fails its checksum");
     }
-    scenePaths_ = FilledLines(Resources::Overlay(CacheFile(), kSceneList).value_or(""));
+    scenePaths_ = FilledLines(
+        Resources::Overlay(CacheFile(), kSceneList, DocumentLimits::kSceneList).value_or(""));
     loaded_ = true;
   } catch (const std::runtime_error& failure) {
     Drop(CacheFile());

@@ -101,7 +101,8 @@ KeyValueFile::KeyValueFile(std::filesystem::path path, std::string_view codeword
 void KeyValueFile::Read() {
   const auto text = ReadOwnFile(path_, kMostBytes);
   if (!text) return;
-  maps = ReadDocument(ParseJson(Scramble(WithoutByteOrderMark(*text))));
+  constexpr TextLimits kLimits{.bytes = kMostBytes, .entries = kMostValues};
+  maps = ReadDocument(ParseJson(Scramble(WithoutByteOrderMark(*text)), kLimits));
 }
 
 bool KeyValueFile::Write() const {

@@ -21,6 +21,9 @@ class KeyValueFile {
   /// reply, which may be as long as a reply may be (32 MiB) and grows up to six times as an escaped
   /// text. This leaves room for any file that the game writes and keeps out a runaway one.
   static constexpr std::size_t kMostBytes = std::size_t{256} << 20U;
+  /// Three to an entry: about 2.8 million entries, ten thousand times what the game writes, and a
+  /// quarter of what tiny entries could fill the size with.
+  static constexpr std::size_t kMostValues = std::size_t{8} << 20U;
 
   /// Reads the file, if there is one. The text is scrambled with the codeword, if there is one.
   KeyValueFile(std::filesystem::path path, std::string_view codeword);

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <memory>
 #include <system_error>
+#include <tuple>
 
 #include <fmt/core.h>
 #include <physfs.h>
@@ -175,6 +176,18 @@ class SearchPath {
 };
 PerRun<SearchPath> searchPath;
 
+/// An archive's index, refused past its limits: by its size before it is inflated, then by its
+/// lines.
+std::optional<std::string> ReadIndex(const std::string& path, const TextLimits& limits) {
+  const auto file = searchPath->Open(path);
+  if (!file) return std::nullopt;
+  CheckSize(static_cast<std::size_t>(std::max<PHYSFS_sint64>(PHYSFS_fileLength(file.get()), 0)),
+            limits);
+  auto text = searchPath->Read(path);
+  if (text) std::ignore = LinesWithin(*text, limits);
+  return text;
+}
+
 /// Refuses, before anything is inflated, an archive whose directory asks for more than it may.
 ZipIndex CheckDirectory(const std::filesystem::path& archive) {
   using Limits = OverlayLimits;
@@ -285,18 +298,24 @@ std::string Locate(std::string_view path) {
   return settings.dataFolders.empty() ? path : settings.dataFolders.front() / path;
 }
 
-std::optional<std::string> Overlay(const std::filesystem::path& archive, std::string_view index) {
+std::optional<std::string> Overlay(const std::filesystem::path& archive, std::string_view index,
+                                   const TextLimits& indexLimits) {
   // It is looked over apart from the game's files, where it can shadow none of them.
   const std::string quarantine = ".quarantine";
   CheckZipEntries(archive, CheckDirectory(archive));
   searchPath->Mount(archive, quarantine);
+  std::optional<std::string> indexFile;
   try {
     searchPath->Verify(quarantine);
+    try {
+      indexFile = ReadIndex(fmt::format("{}/{}", quarantine, index), indexLimits);
+    } catch (const PastLimit& failure) {
+      throw PastLimit(fmt::format("its {} goes past its limits: {}", index, failure.what()));
+    }
   } catch (...) {
     searchPath->Unmount(archive);
     throw;
   }
-  auto indexFile = searchPath->Read(fmt::format("{}/{}", quarantine, index));
   searchPath->Unmount(archive);
   searchPath->Mount(archive, "/");
   return indexFile;

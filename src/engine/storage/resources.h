@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/text_limits.h"
+
 /// The read-only files that ship with the game. They come from the launch settings' data folders,
 /// of which the first to hold a path wins, or from an archive laid over them. Only a plain file
 /// within the limit of its kind is read, and that is known before a byte of it is. Anything else,
@@ -56,8 +58,9 @@ struct OverlayLimits {
 
 /// Lays a zip archive over everything else for the rest of the run, and returns its file of the
 /// given name, if it has one. Throws, changing nothing, when the archive is damaged, an entry is
-/// not what the directory says, it names a path outside itself or goes past a limit; it stops
-/// inflating as soon as it does.
-std::optional<std::string> Overlay(const std::filesystem::path& archive, std::string_view index);
+/// not what the directory says, it names a path outside itself or goes past a limit, its file of
+/// that name one of `indexLimits` among them; it stops inflating as soon as it does.
+std::optional<std::string> Overlay(const std::filesystem::path& archive, std::string_view index,
+                                   const TextLimits& indexLimits);
 
 }  // namespace yarl::Resources

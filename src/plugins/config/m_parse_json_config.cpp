@@ -21,8 +21,18 @@ using Project = ZRConfigsParser::ZRProjectInfoInside;
 class FieldReader {
  public:
   FieldReader(std::string_view file, std::string_view holder, bool& errorFlag, bool printDebug)
-      : holder_(holder), errorFlag_(errorFlag), printDebug_(printDebug) {
+      : file_(file), holder_(holder), errorFlag_(errorFlag), printDebug_(printDebug) {
     Print(fmt::format("{} parse:", file));
+  }
+
+  /// Null for a file past the limits of its kind, which fails.
+  Json Decode(std::string_view text) {
+    try {
+      return ZRJSON::JsonDecode(text, DocumentLimits::kGameData);
+    } catch (const PastLimit& failure) {
+      Fail(fmt::format("{} is refused: {}", file_, failure.what()));
+      return {};
+    }
   }
 
   void Fail(std::string_view line) {
@@ -83,6 +93,7 @@ class FieldReader {
     if (printDebug_) Log::Info(line);
   }
 
+  std::string_view file_;
   std::string_view holder_;
   bool& errorFlag_;
   bool printDebug_;
@@ -149,7 +160,7 @@ void MParseJsonConfig::OnStart() {
 
 void MParseJsonConfig::ParseProjectInfo(const std::string& text) {
   FieldReader read(Project::ZR_PROJECT_FILE_NAME, "MProjectInfo", *projectInfoError, printDebug);
-  ReadProjectInfo(read, Member(ZRJSON::JsonDecode(text), Project::PROJECT_INFO_KEY));
+  ReadProjectInfo(read, Member(read.Decode(text), Project::PROJECT_INFO_KEY));
   if (!read.Finish()) return;
   Announce(ProjectInfoParsed, *parsingProjectInfo);
   Announce(*onProjectInfoParsed, *parsingProjectInfo);
@@ -158,7 +169,7 @@ void MParseJsonConfig::ParseProjectInfo(const std::string& text) {
 
 void MParseJsonConfig::ParseBuildParams(const std::string& text) {
   FieldReader read(Build::ZR_BUILDS_FILE_NAME, "MBuildParams", *buildParamsError, printDebug);
-  ReadBuildParams(read, Member(ZRJSON::JsonDecode(text), Build::BUILD_PARAMS_KEY));
+  ReadBuildParams(read, Member(read.Decode(text), Build::BUILD_PARAMS_KEY));
   if (!read.Finish()) return;
   MBuildParams::values->_loaded = true;
   Announce(BuildParamsParsed, *parsingBuildParams);

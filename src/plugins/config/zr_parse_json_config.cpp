@@ -140,8 +140,17 @@ void ReadSwitches(const Json& file, Project::Values& values) {
   }
 }
 
+/// A file past the limits of its kind counts as unreadable.
+Json Decode(std::string_view fileName, std::string_view text) {
+  try {
+    return ZRJSON::JsonDecode(text, DocumentLimits::kGameData);
+  } catch (const PastLimit& failure) {
+    throw FailedCheck(fmt::format("{} is refused: {}", fileName, failure.what()));
+  }
+}
+
 void parseBuildParams(const std::string& text) {
-  const Json file = ZRJSON::JsonDecode(text);
+  const Json file = Decode(Build::ZR_BUILDS_FILE_NAME, text);
   if (!file.is_object()) throw FailedCheck("zr_builds.txt parsing failed!");
   const Section params =
       Section(file, std::string(Build::ZR_BUILDS_FILE_NAME)).FirstOf(Build::BUILD_PARAMS_KEY);
@@ -157,7 +166,7 @@ void parseBuildParams(const std::string& text) {
 }
 
 void parseProjectInfo(const std::string& text) {
-  const Json file = ZRJSON::JsonDecode(text);
+  const Json file = Decode(Project::ZR_PROJECT_FILE_NAME, text);
   if (!file.is_object()) throw FailedCheck("zr_project.txt field parsing failed!");
   const Section info =
       Section(file, std::string(Project::ZR_PROJECT_FILE_NAME)).Child(Project::PROJECT_INFO_KEY);

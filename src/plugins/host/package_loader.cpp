@@ -106,7 +106,14 @@ Routine Loader::GetAssetBundleInfo() {
 }
 
 void Loader::ReadInfo(const std::string& text) {
-  const Json info = ZRUtils::ZRJSON::JsonDecode(text);
+  Json info;
+  try {
+    info = ZRUtils::ZRJSON::JsonDecode(text, DocumentLimits::kDescriptor);
+  } catch (const PastLimit& failure) {
+    // As an unreadable descriptor: the defaults stay, and the package is still loaded.
+    zrLogger.LogError(fmt::format("{} is refused: {}", INFO_FILE_NAME, failure.what()));
+    return;
+  }
   ReadMember(info, "size", size_);
   CalculateSize();
   ReadMember(info, "version", version_);

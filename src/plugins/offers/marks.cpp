@@ -15,7 +15,8 @@ namespace {
 std::optional<MarkData> ReadMarkData() {
   const auto text = Resources::Text(MarkData::kPath);
   if (!text) return std::nullopt;
-  const Json keys = Member(ConfigValue::Parse(*text), "InterstitialKeys");
+  const Json keys = Member(ConfigValue::Parse(*text, MarkData::kPath, DocumentLimits::kGameData),
+                           "InterstitialKeys");
   if (!keys.is_array()) {
     Log::Error(fmt::format("{} holds no array \"InterstitialKeys\"", MarkData::kPath));
     return std::nullopt;

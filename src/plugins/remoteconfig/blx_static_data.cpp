@@ -53,7 +53,9 @@ bool BLXStaticData::UpdateVersionApp() {
 }
 
 void BLXStaticData::parse_app_config() {
-  const Json ovt = Member(ConfigValue::Parse(ReadPackagedFile("app_config.json")), "ovt");
+  const Json ovt = Member(ConfigValue::Parse(ReadPackagedFile("app_config.json"), "app_config.json",
+                                             DocumentLimits::kGameData),
+                          "ovt");
   const Json& options = Member(ovt, "options");
   listProvider->clear();
   for (const Json& option : ConfigValue::AsArray(options)) {

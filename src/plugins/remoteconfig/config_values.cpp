@@ -1,6 +1,9 @@
 #include "plugins/remoteconfig/config_values.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/json.h"
+#include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 
@@ -15,7 +18,20 @@ double AsNumber(const Json& value) {
 
 }  // namespace
 
-Json Parse(std::string_view document) { return TryParseJson(document).value_or(Json()); }
+Json Parse(std::string_view document) {
+  return Parse(document, "The remote configuration", DocumentLimits::kRemoteConfiguration);
+}
+
+Json Parse(std::string_view document, std::string_view name, const TextLimits& limits) {
+  try {
+    return ParseJson(document, limits);
+  } catch (const PastLimit& failure) {
+    Log::Error(fmt::format("{} is refused: {}", name, failure.what()));
+  } catch (const std::runtime_error&) {
+    // No JSON at all, as a failed request answers.
+  }
+  return Json();
+}
 
 float AsFloat(const Json& value) { return static_cast<float>(AsNumber(value)); }
 int AsInt(const Json& value) { return ToInt(AsNumber(value)); }

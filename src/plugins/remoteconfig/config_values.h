@@ -4,12 +4,16 @@
 #include <string_view>
 
 #include "engine/core/json_fwd.h"
+#include "engine/core/text_limits.h"
 
 /// How values of the remote configuration are read. A value of any type gives an answer.
 namespace yarl::ConfigValue {
 
-/// Null for a text that is no JSON, such as the "error" of a failed request.
+/// Null for a text that is no JSON, such as the "error" of a failed request, and for a remote
+/// configuration past the limits of its kind, which is also logged.
 Json Parse(std::string_view document);
+/// The same for a document of another kind, named in the log.
+Json Parse(std::string_view document, std::string_view name, const TextLimits& limits);
 
 /// A number, or a text that holds one; 0 for anything else.
 float AsFloat(const Json& value);

@@ -1,5 +1,7 @@
 #include "plugins/utils/zr_json.h"
 
+#include <limits>
+
 #include "engine/core/json.h"
 #include "plugins/utils/extensions.h"
 
@@ -61,6 +63,11 @@ std::string EncodeItems(const Json& container) {
 }  // namespace
 
 Json JsonDecode(std::string_view text) {
+  return JsonDecode(text,
+                    {.bytes = text.size(), .entries = std::numeric_limits<std::size_t>::max()});
+}
+
+Json JsonDecode(std::string_view text, const TextLimits& limits) {
   using Step = Json::parse_event_t;
   Json first;
   const auto keepFirstValue = [&first](int depth, Step step, Json& value) {
@@ -68,7 +75,9 @@ Json JsonDecode(std::string_view text) {
     if (depth == 0 && step != Step::object_start && step != Step::array_start) first = value;
   };
   try {
-    return ParseJson(text, keepFirstValue);
+    return ParseJson(text, limits, keepFirstValue);
+  } catch (const PastLimit&) {
+    throw;
   } catch (const std::exception&) {
     // Whole, if the fault lies behind it.
     return first;

@@ -6,6 +6,7 @@
 
 #include "engine/core/json_fwd.h"
 #include "engine/core/strings.h"
+#include "engine/core/text_limits.h"
 
 namespace yarl::ZRUtils::ZRJSON {
 
@@ -13,6 +14,8 @@ inline constexpr std::string_view INDENT_STRING = "    ";
 
 /// The first value of the text, with every number a double; null when that is no valid JSON.
 Json JsonDecode(std::string_view text);
+/// Throws `PastLimit` for a text that goes past the limits of its kind.
+Json JsonDecode(std::string_view text, const TextLimits& limits);
 
 /// One line, with ", " between members and elements.
 std::string JsonEncode(const Json& value);

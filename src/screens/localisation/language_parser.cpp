@@ -16,6 +16,7 @@ namespace {
 using Pieces = std::vector<std::string_view>;
 
 constexpr std::string_view kLanguageList = "Languages";
+constexpr std::string_view kLanguageListFile = "Languages.txt";
 constexpr std::size_t kNoColumn = std::numeric_limits<std::size_t>::max();
 
 Pieces NonEmptyPieces(std::string_view text, char separator) {
@@ -24,7 +25,23 @@ Pieces NonEmptyPieces(std::string_view text, char separator) {
   return pieces;
 }
 
-Pieces Lines(std::string_view text) { return NonEmptyPieces(text, '\n'); }
+/// Throws `PastLimit` for a text past the limits of its kind.
+Pieces Lines(std::string_view text, const TextLimits& limits) {
+  Pieces lines = LinesWithin(text, limits);
+  std::erase(lines, std::string_view());
+  return lines;
+}
+
+/// The lines of a file, or nothing, with a logged error, when it goes past its limits.
+std::optional<Pieces> LinesOf(std::string_view file, std::string_view text,
+                              const TextLimits& limits) {
+  try {
+    return Lines(text, limits);
+  } catch (const PastLimit& failure) {
+    Log::Error(fmt::format("{} is refused: {}", file, failure.what()));
+    return std::nullopt;
+  }
+}
 
 std::string_view WithoutLineEnd(std::string_view line) {
   while (line.ends_with('\r')) line.remove_suffix(1);
@@ -99,8 +116,10 @@ std::vector<std::string> WebLanguageParser::GetLanguages() {
     Log::Info("No Languages file");
     return {};
   }
+  const auto lines = LinesOf(kLanguageListFile, *text, DocumentLimits::kLanguageList);
+  if (!lines) return {};
   std::vector<std::string> codes;
-  for (const std::string_view line : Lines(*text)) codes.emplace_back(WithoutLineEnd(line));
+  for (const std::string_view line : *lines) codes.emplace_back(WithoutLineEnd(line));
   return codes;
 }
 
@@ -111,8 +130,11 @@ bool WebLanguageParser::Read(const std::string& lang, bool /*isDefault*/,
     Log::Error(NoFileMessage(lang));
     return false;
   }
+  const auto lines =
+      LinesOf(fmt::format("Languages/{}.txt", lang), *text, DocumentLimits::kLanguageFile);
+  if (!lines) return false;
   words.clear();
-  for (const std::string_view raw : Lines(*text)) {
+  for (const std::string_view raw : *lines) {
     const std::string_view line = WithoutLineEnd(raw);
     auto entry = ParseEntry(line);
     if (!entry) {
@@ -144,8 +166,9 @@ std::vector<std::string> CsvParser::GetLanguages() {
     Log::Error("Can't find file Resources/Languages.txt");
     return {};
   }
-  const Pieces lines = Lines(*text);
-  return {lines.begin(), lines.end()};
+  const auto lines = LinesOf(kLanguageListFile, *text, DocumentLimits::kLanguageList);
+  if (!lines) return {};
+  return {lines->begin(), lines->end()};
 }
 
 bool CsvParser::Read(const std::string& lang, bool isDefault, std::vector<KeyWord>& words) {
@@ -154,7 +177,9 @@ bool CsvParser::Read(const std::string& lang, bool isDefault, std::vector<KeyWor
     Log::Error(NoFileMessage(lang));
     return false;
   }
-  const Pieces rows = Lines(*text);
+  const auto lines = LinesOf("localization.txt", *text, DocumentLimits::kLanguageFile);
+  if (!lines) return false;
+  const Pieces& rows = *lines;
   const Pieces header = rows.empty() ? Pieces() : Split(rows.front(), '\t');
   const std::size_t column = ColumnOf(lang, header);
   if (column == kNoColumn) {

@@ -40,7 +40,7 @@ Json ReadDocument() {
   if (!text) throw DataError(kFile, {}, "the file is missing");
   Json document;
   try {
-    document = ParseJson(*text);
+    document = ParseJson(*text, DocumentLimits::kGameData);
   } catch (const std::runtime_error& failure) {
     throw DataError(kFile, {}, failure.what());
   }

@@ -30,7 +30,7 @@ const Json& AllMissions() {
   if (!*allMissions) {
     const auto text = Resources::Text(kResource);
     if (!text) throw std::runtime_error("the file is missing");
-    *allMissions = ParseJson(*text);
+    *allMissions = ParseJson(*text, DocumentLimits::kGameData);
   }
   return **allMissions;
 }

@@ -1,0 +1,158 @@
+#include "bench/largest_package.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include "engine/audio/sound_length.h"
+#include "engine/core/json.h"
+#include "engine/core/text_limits.h"
+#include "engine/storage/files.h"
+#include "engine/storage/resources.h"
+#include "engine/ui/picture_header.h"
+#include "platform/desktop/build_settings.h"
+#include "support/zip.h"
+
+namespace yarl {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Shipped(const std::string& file) {
+  return ReadFile(fs::path(BuildSettings::kDataFolder) / file);
+}
+
+/// A shipped JSON document with unknown members added, up to both limits of its kind: as many
+/// values as it may hold, the most costly kind of them, and then a text up to its size.
+std::string AtTheLimits(const std::string& file, const TextLimits& limits, bool inConfig = false) {
+  Json document = ParseJson(Shipped(file));
+  Json& place = inConfig ? document["config"] : document;
+  std::size_t values = 0;
+  std::ignore = ParseJson(Shipped(file), [&](int, Json::parse_event_t step, Json&) {
+    values += step == Json::parse_event_t::value || step == Json::parse_event_t::object_start ||
+              step == Json::parse_event_t::array_start;
+  });
+  // The array and the text are two of them.
+  place["notes"] = Json::array();
+  for (std::size_t value = values + 2; value + 2 <= limits.entries; value += 2) {
+    place["notes"].push_back({{"n", nullptr}});
+  }
+  place["pad"] = "";
+  const std::size_t size = WriteJson(document).size();
+  place["pad"] = std::string(limits.bytes - size, 'p');
+  return WriteJson(document);
+}
+
+/// So many lines of about one length that fill the text to its size.
+std::string FilledLines(std::string text, const TextLimits& limits, std::size_t lines,
+                        const auto& line) {
+  const std::size_t each = (limits.bytes - text.size()) / std::max<std::size_t>(lines, 1);
+  for (std::size_t i = 0; i < lines; ++i) {
+    const bool last = i + 1 == lines;
+    text += line(i, last ? limits.bytes - text.size() - 1 : each - 1);
+    text += '\n';
+  }
+  return text;
+}
+
+std::string Words() {
+  std::string shipped = Shipped("Languages/EN.txt");
+  if (!shipped.ends_with('\n')) shipped += '\n';
+  const auto lines = static_cast<std::size_t>(std::ranges::count(shipped, '\n'));
+  return FilledLines(shipped, DocumentLimits::kLanguageFile,
+                     DocumentLimits::kLanguageFile.entries - lines,
+                     [](std::size_t i, std::size_t length) {
+                       std::string entry = fmt::format("f{}: ''", i);
+                       entry.insert(entry.size() - 1, length - entry.size(), 'w');
+                       return entry;
+                     });
+}
+
+std::string Languages() {
+  return FilledLines("EN\nDE\nRU\n", DocumentLimits::kLanguageList,
+                     DocumentLimits::kLanguageList.entries - 3,
+                     [](std::size_t, std::size_t length) { return std::string(length, 'X'); });
+}
+
+std::string Scenes() {
+  return FilledLines("", DocumentLimits::kSceneList, DocumentLimits::kSceneList.entries,
+                     [](std::size_t i, std::size_t length) {
+                       std::string scene = fmt::format("Scenes/{}/", i);
+                       return scene + std::string(length - scene.size(), 's');
+                     });
+}
+
+/// A plain picture of the most pixels that a picture may have, in the shape of the ground.
+std::string Picture(const fs::path& folder) {
+  const int height = static_cast<int>(std::sqrt(kMostPicturePixels * 9.0 / 16));
+  const auto width = static_cast<int>(kMostPicturePixels / height);
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888),
+      &SDL_FreeSurface);
+  SDL_FillRect(surface.get(), nullptr, 0xFF6B8E4EU);
+  const fs::path file = folder / "picture.png";
+  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    throw std::runtime_error("cannot make the picture");
+  }
+  return ReadFile(file);
+}
+
+/// Stereo and 16 bits at 44.1 kHz, for as long as a sound is decoded whole.
+std::string Sound() {
+  constexpr std::size_t kRate = 44'100;
+  constexpr std::size_t kFrameBytes = 4;
+  const auto frames = static_cast<std::size_t>(kLongestWholeSound.count()) * kRate;
+  const std::size_t bytes = frames * kFrameBytes;
+  std::string sound = "RIFF" + Bytes(36 + bytes, 4) + "WAVEfmt " + Bytes(16, 4) + Bytes(1, 2) +
+                      Bytes(2, 2) + Bytes(kRate, 4) + Bytes(kRate * kFrameBytes, 4) +
+                      Bytes(kFrameBytes, 2) + Bytes(16, 2) + "data" + Bytes(bytes, 4);
+  for (std::size_t frame = 0; frame < frames; ++frame) {
+    const auto level =
+        static_cast<std::size_t>(8000 * std::sin(static_cast<double>(frame) * 0.05) + 8000);
+    sound += Bytes(level, 2) + Bytes(level, 2);
+  }
+  return sound;
+}
+
+std::string LargestPackage(const fs::path& folder) {
+  namespace Limits = DocumentLimits;
+  StringMap files{
+      {"scenes.txt", Scenes()},
+      {"blx_configs.json", AtTheLimits("blx_configs.json", Limits::kGameData, true)},
+      {"reds_missions.json", AtTheLimits("reds_missions.json", Limits::kGameData)},
+      {"Offers/Mark/MarkData.json", AtTheLimits("Offers/Mark/MarkData.json", Limits::kGameData)},
+      {"Languages.txt", Languages()},
+      {"Languages/EN.txt", Words()},
+  };
+  const std::string picture = Picture(folder);
+  for (const char* copy : {"", ".step1", ".step2", ".step3", ".step4"}) {
+    files.emplace_back(fmt::format("pictures/world/ground{}.png", copy), picture);
+  }
+  const std::string sound = Sound();
+  for (const auto& effect :
+       fs::directory_iterator(fs::path(BuildSettings::kAssetsFolder) / "sounds")) {
+    files.emplace_back("sounds/" + effect.path().filename().native(), sound);
+  }
+  std::size_t bytes = 0;
+  for (const auto& [name, contents] : files) bytes += contents.size();
+  return Zip(files, {{"zeros", Resources::OverlayLimits::kBytes - bytes}});
+}
+
+}  // namespace
+
+std::size_t WriteLargestPackage(const fs::path& data) {
+  const fs::path folder = data / "AssetBundles/Linux";
+  fs::create_directories(folder);
+  const std::string package = LargestPackage(folder);
+  fs::remove(folder / "picture.png");
+  WriteFileAtomically(folder / "package", package);
+  WriteFileAtomically(
+      folder / "info.json",
+      fmt::format(R"({{"size": {}, "version": 1, "checksum": 0}})", package.size()));
+  return package.size();
+}
+
+}  // namespace yarl
