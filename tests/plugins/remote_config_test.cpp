@@ -76,8 +76,13 @@ TEST_F(RemoteConfigTest, SendsTheExactRequestWithALastingIdentifier) {
 TEST_F(RemoteConfigTest, PrefersReplyThenCacheThenPackagedDefault) {
   const LoopbackServer::Reply failure{500, "oops"};
   EXPECT_EQ(AdoptOnLaunch(failure), "packaged");
+  EXPECT_EQ(default_storage_configs_load(), "error");
+  EXPECT_EQ(balancer_config(), "error");
   EXPECT_EQ(AdoptOnLaunch({200, "reply"}), "reply");
+  EXPECT_EQ(default_storage_configs_load(), "reply");
+  EXPECT_EQ(balancer_config(), "");
   EXPECT_EQ(AdoptOnLaunch(failure), "reply");
+  EXPECT_EQ(postRequestResult(), "oops");
   BLXConfigs();
   EXPECT_EQ(server.Requests().size(), 3U);
   settings.version = "2.0";

@@ -18,7 +18,9 @@ namespace {
 struct State {
   std::string mod = BLXStaticData::GetMod();
   std::string UID = BLXStaticData::GetUniqueID();
+  std::string default_storage_configs_load;
   std::string postRequestResult;
+  std::string balancer_config;
   Json jsonNode;
   Json unadopted;
 };
@@ -43,8 +45,9 @@ HttpRequest MakeRequest() {
 }
 
 std::string ChooseConfig() {
-  std::string reply = GetConfigs();
+  const std::string& reply = state->default_storage_configs_load = GetConfigs();
   if (reply != BLXStaticData::kError) return reply;
+  state->balancer_config = BLXStaticData::kError;
   if (Preferences::HasKey(kStoredConfigKey)) return Preferences::GetString(kStoredConfigKey);
   return BLXStaticData::ReadPackagedFile("default_storage_config.json");
 }
@@ -106,7 +109,9 @@ const Json& Adopted() {
   return state->unadopted = ConfigValue::Parse(Preferences::GetString(kStoredConfigKey));
 }
 
+const std::string& default_storage_configs_load() { return state->default_storage_configs_load; }
 const std::string& postRequestResult() { return state->postRequestResult; }
+const std::string& balancer_config() { return state->balancer_config; }
 
 std::string GetParamToString(std::string_view provider, std::string_view param) {
   return WriteJson(Member(state->jsonNode, provider, "config", param));

@@ -20,8 +20,12 @@ void BLXConfigs();
 /// `BLXConfigs` adopted. Before it has run, what the preferences keep, read afresh each time.
 const Json& Adopted();
 
+/// What the request of `BLXConfigs` got: the reply, or "error".
+const std::string& default_storage_configs_load();
 /// The body of the last reply that arrived, whatever its status.
 const std::string& postRequestResult();
+/// "error" once the request of `BLXConfigs` has failed in this run.
+const std::string& balancer_config();
 
 // The parameters of the adopted configuration. All but the first log one that is missing.
 std::string GetParamToString(std::string_view provider, std::string_view param);
