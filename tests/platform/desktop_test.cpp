@@ -38,7 +38,7 @@ TEST(CommandLineTest, ReadsEverySetting) {
 }
 
 TEST(CommandLineTest, TakesScreensUpToTheTallestAndWidest) {
-  for (const char* size : {"200x500", "8192x200", "3277x8192", "8192x8192"}) {
+  for (const char* size : {"200x500", "500x200", "8192x3277", "3277x8192", "8192x8192"}) {
     const std::array words{"game", "--size", size};
     CommandLine commandLine("game", "");
     EXPECT_EQ(commandLine.Parse(3, words.data()), std::nullopt) << size;
@@ -52,6 +52,7 @@ TEST(CommandLineTest, NamesABadSettingAndShowsTheUsage) {
       {"--size", "800x600x600"},
       {"--size", "99999x600"},
       {"--size", "200x501"},
+      {"--size", "501x200"},
       {"--lang", "../en"},
       {"--data", "/no/such/folder"},
       {"--profile", "/dev/null"},

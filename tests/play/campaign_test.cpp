@@ -175,6 +175,8 @@ TEST_F(CampaignPlay, WhenRaidersComeTheViewTakesInTheWholeFightAtEveryShape) {
                                  {1280, 720},
                                  {2340, 1080},
                                  {2560, 1080},
+                                 {2700, 1080},
+                                 {500, 200},
                                  {800, 2000},
                                  {200, 500},
                                  {1536, 2048}}) {

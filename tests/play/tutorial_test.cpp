@@ -147,7 +147,7 @@ TEST_P(TutorialOnEveryShape, KeepsEveryButtonInView) {
 
 INSTANTIATE_TEST_SUITE_P(, TutorialOnEveryShape,
                          testing::Values(glm::ivec2(200, 200), glm::ivec2(200, 500),
-                                         glm::ivec2(8192, 200), glm::ivec2(3277, 8192),
+                                         glm::ivec2(500, 200), glm::ivec2(3277, 8192),
                                          glm::ivec2(8192, 8192)),
                          [](const auto& run) {
                            return fmt::format("{}x{}", run.param.x, run.param.y);

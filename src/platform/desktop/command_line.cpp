@@ -17,9 +17,10 @@ namespace fs = std::filesystem;
 
 constexpr int kShortestSide = 200;
 constexpr int kLongestSide = 8192;
-/// Of the height to the width. The game is made for landscape screens; far taller ones would leave
-/// some of the tutorial's buttons beside the view.
-constexpr double kTallest = 2.5;
+/// Of the longer side to the shorter. A far taller screen would leave some of the tutorial's
+/// buttons beside the view, and on a far wider one even the widest view of the map is too low for a
+/// raid.
+constexpr double kMostStretched = 2.5;
 
 void Require(bool holds, const std::string& value, std::string_view expected) {
   if (!holds) throw std::invalid_argument(fmt::format("\"{}\" is not {}", value, expected));
@@ -42,9 +43,12 @@ glm::ivec2 ReadSize(const std::string& value) {
                         ParseNumber<int>(sides.back()).value_or(0));
   const auto fits = [](int side) { return side >= kShortestSide && side <= kLongestSide; };
   Require(
-      sides.size() == 2 && fits(size.x) && fits(size.y) && size.y <= kTallest * size.x, value,
-      fmt::format("a size like 1280x720 with sides of {} to {}, at most {} times as tall as wide",
-                  kShortestSide, kLongestSide, kTallest));
+      sides.size() == 2 && fits(size.x) && fits(size.y) && size.y <= kMostStretched * size.x &&
+          size.x <= kMostStretched * size.y,
+      value,
+      fmt::format("a size like 1280x720 with sides of {} to {}, the longer at most {} times the "
+                  "shorter",
+                  kShortestSide, kLongestSide, kMostStretched));
   return size;
 }
 
