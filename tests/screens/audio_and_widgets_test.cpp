@@ -143,12 +143,16 @@ TEST_F(AudioTest, AToggleMutesAndRestoresAndFollowsItsSlider) {
   EXPECT_EQ(XUMusic::volume(), 0.5f);
 }
 
-TEST_F(AudioTest, AVolumeMutedInAnEarlierRunLooksOffAndComesBackAtHalf) {
+TEST_F(AudioTest, AVolumeMutedInAnEarlierRunStartsOffAndComesBackAtHalf) {
   XUMusic::SetVolume(0);
   const VolumeControl& controls = AddControls();
-  EXPECT_EQ(controls.musicToggle->image->colour.a, 0.5f);
+  EXPECT_FALSE(controls.musicToggle->IsOn());
+  EXPECT_EQ(controls.musicToggle->image->colour.a, 1) << "only a change sets the opacity";
   controls.musicToggle->SetOn(true);
   EXPECT_EQ(XUMusic::volume(), 0.5f);
+  EXPECT_EQ(controls.musicToggle->image->colour.a, 1);
+  controls.musicToggle->SetOn(false);
+  EXPECT_EQ(controls.musicToggle->image->colour.a, 0.5f);
 }
 
 TEST_F(AudioTest, ATapButtonSoundsOnceHoweverOftenItWasEnabled) {

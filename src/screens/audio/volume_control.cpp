@@ -64,7 +64,8 @@ VolumeControl::Channel VolumeControl::Music() const {
 }
 
 void VolumeControl::Bind(const Channel& channel) {
-  ShowState(channel);
+  // Swapped sprites start from the stored volume; an opacity is set by a toggle's change alone.
+  if (toggleMode == ToggleMode::SpriteSwap) ShowState(channel);
   WhileAlive(channel.slider->onValueChanged.Subscribe(
       [channel](float value) { channel.FollowSlider(value); }));
   WhileAlive(channel.toggle->onValueChanged.Subscribe([this, channel](bool on) {
