@@ -15,6 +15,7 @@
 #include "scenes/host_scene.h"
 #include "screens/localisation/localizator.h"
 #include "settlement/balance/data_node.h"
+#include "settlement/balance/object_keys.h"
 #include "settlement/economy/huts/hut_models_dictionary.h"
 #include "settlement/economy/stock/resource_control.h"
 #include "settlement/economy/stock/resource_model.h"
@@ -166,6 +167,11 @@ TEST_F(DamagedReadersTest, Balance) {
 }
 
 TEST_F(DamagedReadersTest, Missions) {
+  // A mission that the file leaves out, or gives no kind, is none to take.
+  const auto listed = [](SettlementName name, int number) {
+    const Json mission = RedsMissionParser::GetMission(ObjectKeys::GetSettlString(name), number);
+    return !Member(mission, "type").is_null();
+  };
   const std::string sound = Shipped("reds_missions.json");
   Feed("missions", 3'000, [&] {
     data.Write("reds_missions.json", mutator.Text(sound));
@@ -181,7 +187,8 @@ TEST_F(DamagedReadersTest, Missions) {
       auto& neighbour = SettlementModelsDictionary::GetRedsSettlementModel(name);
       for (int& done = neighbour.completedMissions = 0; done < 5; ++done) {
         const auto mission = neighbour.NextMission();
-        EXPECT_TRUE(mission || !passed) << "what passes the check can be taken";
+        EXPECT_TRUE(mission || !passed || !listed(name, done + 1))
+            << "what passes the check can be taken";
         Use(mission.get());
       }
     }
