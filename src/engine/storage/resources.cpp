@@ -108,8 +108,8 @@ class SearchPath {
   std::shared_ptr<PHYSFS_File> OpenPacked(const std::string& path) const {
     auto file = Open(path);
     if (file && static_cast<std::uint64_t>(PHYSFS_fileLength(file.get())) > MostBytes(path)) {
-      throw UnfitFile(
-          fmt::format("{} of the package is larger than {} bytes", path, MostBytes(path)));
+      throw UnfitFile(fmt::format("{} of the package is larger than {}", path,
+                                  SizeText(static_cast<std::size_t>(MostBytes(path)))));
     }
     return file;
   }
