@@ -12,6 +12,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/json.h"
 #include "engine/storage/files.h"
 #include "engine/storage/key_value_file.h"
 #include "engine/storage/resources.h"
@@ -317,15 +318,36 @@ TEST_F(StorageTest, AFileIsNeverWrittenLargerThanItsReaderTakes) {
   const fs::path file = profile.path() / "own.txt";
   WriteOwnFile(file, "12345678", 8);
   EXPECT_EQ(ReadOwnFile(file, 8), "12345678");
-  try {
-    WriteOwnFile(file, "123456789", 8);
-    ADD_FAILURE() << "written";
-  } catch (const std::system_error& failure) {
-    EXPECT_EQ(failure.code(), std::errc::file_too_large);
-    EXPECT_THAT(failure.what(), AllOf(HasSubstr("own.txt"), HasSubstr("larger than 8 bytes")));
-  }
-  EXPECT_EQ(ReadOwnFile(file, 8), "12345678");
+  const Json three = Json::array({1, 2});
+  const TextLimits limits{.bytes = 8, .entries = 3};
+  WriteOwnFile(file, "[1,2]", CountValues(three), limits);
+  EXPECT_EQ(ParseJson(*ReadOwnFile(file, limits.bytes), limits), three);
+  const auto refusal = [&](std::string_view contents, const Json& document, std::string_view why) {
+    try {
+      WriteOwnFile(file, contents, CountValues(document), limits);
+      ADD_FAILURE() << "written";
+    } catch (const std::system_error& failure) {
+      EXPECT_EQ(failure.code(), std::errc::file_too_large);
+      EXPECT_THAT(failure.what(), AllOf(HasSubstr("own.txt"), HasSubstr(why)));
+    }
+  };
+  refusal("123456789", 1, "larger than 8 bytes");
+  // Its reader would refuse it for its fourth value, short as it is.
+  const Json four = Json::array({1, 2, 3});
+  EXPECT_THROW(ParseJson(WriteJson(four), limits), PastLimit);
+  refusal(WriteJson(four), four, "more than 3 values");
+  EXPECT_EQ(ReadOwnFile(file, 8), "[1,2]");
   EXPECT_FALSE(fs::exists(profile.path() / "own.txt.tmp"));
+}
+
+TEST_F(StorageTest, ValuesAreCountedAsTheReaderCountsThem) {
+  const Json save = ParseJson(
+      R"({"IntData":[{"Key":"a","Value":1}],"StringData":[],"Flags":{"b":[true,null,{}]}})");
+  const std::size_t values = CountValues(save);
+  EXPECT_EQ(values, 11U);
+  const std::string text = WriteJson(save);
+  EXPECT_EQ(ParseJson(text, {.bytes = text.size(), .entries = values}), save);
+  EXPECT_THROW(ParseJson(text, {.bytes = text.size(), .entries = values - 1}), PastLimit);
 }
 
 TEST_F(StorageTest, ADataFileIsReadOnlyWhenPlainAndWithinTheLimitOfItsKind) {
@@ -336,21 +358,28 @@ TEST_F(StorageTest, ADataFileIsReadOnlyWhenPlainAndWithinTheLimitOfItsKind) {
       fs::resize_file(data.path() / name, size);
     };
   };
+  const auto linkTo = [&](const fs::path& target, const std::string& name) {
+    return [&, target, name] { fs::create_symlink(target, data.path() / name); };
+  };
+  constexpr std::uint64_t kMiB = std::uint64_t{1} << 20U;
   const std::tuple<std::string, std::function<void()>, std::string> odd[] = {
       {"Languages/EN.txt",
        [&] { ASSERT_EQ(mkfifo((data.path() / "Languages/EN.txt").c_str(), 0600), 0); },
        "is a pipe"},
-      {"blx_configs.json",
-       [&] {
-         fs::create_symlink(data.path() / "elsewhere.json", data.path() / "blx_configs.json");
-       },
-       "is a link"},
+      {"Languages/DE.txt", linkTo(data.path() / "Languages/EN.txt", "Languages/DE.txt"),
+       "is a pipe"},
+      {"blx_configs.json", linkTo("/dev/zero", "blx_configs.json"), "is a device"},
       {"blx_configs.json", [&] { fs::create_directories(data.path() / "blx_configs.json/inside"); },
        "is a folder"},
-      {"blx_configs.json", huge("blx_configs.json", (std::uint64_t{32} << 20U) + 1),
+      // Each document is refused by its size at the limit that its reader parses it under.
+      {"blx_configs.json", huge("blx_configs.json", kMiB + 1), "larger than 1 MiB"},
+      {"reds_missions.txt", huge("reds_missions.txt", kMiB + 1), "larger than 1 MiB"},
+      {"Languages/RU.txt", huge("Languages/RU.txt", kMiB + 1), "larger than 1 MiB"},
+      {"Languages.txt", huge("Languages.txt", (16 << 10U) + 1), "larger than 16 KiB"},
+      {"default_storage_config.json", huge("default_storage_config.json", 32 * kMiB + 1),
        "larger than 32 MiB"},
-      {"pictures/ground.png", huge("pictures/ground.png", (std::uint64_t{64} << 20U) + 1),
-       "larger than 64 MiB"},
+      {"sounds/music.ogg", huge("sounds/music.ogg", 32 * kMiB + 1), "larger than 32 MiB"},
+      {"pictures/ground.png", huge("pictures/ground.png", 64 * kMiB + 1), "larger than 64 MiB"},
       {"AssetBundles/Linux/info.json", huge("AssetBundles/Linux/info.json", (64 << 10U) + 1),
        "larger than 64 KiB"},
   };
@@ -363,14 +392,18 @@ TEST_F(StorageTest, ADataFileIsReadOnlyWhenPlainAndWithinTheLimitOfItsKind) {
     EXPECT_FALSE(Resources::Open(name));
     EXPECT_THAT(TakeLog(LogType::Error),
                 ElementsAre(AllOf(HasSubstr(name), HasSubstr(reason)), HasSubstr(reason)));
-    fs::remove_all(data.path() / name);
+    if (name != "Languages/EN.txt") fs::remove_all(data.path() / name);
   }
+  EXPECT_EQ(Resources::MostBytes("Languages/EN.txt"), DocumentLimits::kLanguageFile.bytes);
+  EXPECT_EQ(Resources::MostBytes(".quarantine/scenes.txt"), DocumentLimits::kSceneList.bytes);
 
-  // Up to its limit, and through a folder that is a link, a file is read.
+  // Up to its limit, through a link and through a folder that is a link, a file is read.
   data.Write("folder/blx_configs.json", "");
-  fs::resize_file(data.path() / "folder/blx_configs.json", std::uint64_t{32} << 20U);
+  fs::resize_file(data.path() / "folder/blx_configs.json", kMiB);
   fs::create_directory_symlink(data.path() / "folder", data.path() / "linked");
-  EXPECT_EQ(Resources::File("linked/blx_configs.json").value_or("").size(), std::size_t{32} << 20U);
+  EXPECT_EQ(Resources::File("linked/blx_configs.json").value_or("").size(), kMiB);
+  fs::create_symlink(data.path() / "folder/blx_configs.json", data.path() / "blx_configs.json");
+  EXPECT_EQ(Resources::File("blx_configs.json").value_or("").size(), kMiB);
   EXPECT_THAT(TakeLog(LogType::Error), testing::IsEmpty());
 }
 

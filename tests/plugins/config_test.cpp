@@ -129,7 +129,7 @@ TEST_F(ConfigTest, FilesThatAreNotPlainOrTooLargeEndTheApplication) {
   std::filesystem::resize_file(data.path() / kProject, std::uint64_t{3} << 30U);
   EXPECT_THAT(ErrorsOf<ZRParseJsonConfig>(),
               testing::UnorderedElementsAre(HasSubstr("zr_builds.txt is a pipe"),
-                                            HasSubstr("zr_project.txt is larger than 32 MiB")));
+                                            HasSubstr("zr_project.txt is larger than 1 MiB")));
   EXPECT_NE(ExitStatus(), 0);
 }
 

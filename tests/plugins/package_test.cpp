@@ -262,6 +262,16 @@ TEST_F(PackageTest, APackageIsRefusedBeforeItCostsMoreThanItMay) {
   EXPECT_THAT(Cached(), IsEmpty());
 }
 
+TEST_F(PackageTest, AnEntryPastItsDocumentsLimitIsNotInflated) {
+  Ship(ZeroZip({{"Words/greeting.txt", 3}, {"blx_configs.json", (std::uint64_t{1} << 20U) + 1}}), 1,
+       0);
+  EXPECT_EQ(GreetingAfterLoading(), std::string(3, '\0'));
+  TakeLog(LogType::Error);
+  EXPECT_EQ(Resources::Text("blx_configs"), std::nullopt);
+  EXPECT_THAT(TakeLog(LogType::Error),
+              ElementsAre(HasSubstr("blx_configs.json of the package is larger than 1 MiB")));
+}
+
 TEST_F(PackageTest, AFaultyDescriptorLeavesTheDefaults) {
   Ship(Zip({{"Words/greeting.txt", "new"}}), 0, 0);
   data.Write("AssetBundles/Linux/info.json", R"({"size": 1048576, "checksum": -1})");

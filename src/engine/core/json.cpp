@@ -216,6 +216,14 @@ std::optional<Json> TryParseJson(std::string_view text) {
   }
 }
 
+std::size_t CountValues(const Json& value) {
+  std::size_t count = 1;
+  if (value.is_structured()) {
+    for (const Json& entry : value) count += CountValues(entry);
+  }
+  return count;
+}
+
 std::string WriteJson(const Json& value) {
   return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

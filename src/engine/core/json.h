@@ -31,6 +31,9 @@ Json ParseJson(std::string_view text, const JsonWatch& watch);
 Json ParseJson(std::string_view text, const TextLimits& limits);
 Json ParseJson(std::string_view text, const TextLimits& limits, const JsonWatch& watch);
 std::optional<Json> TryParseJson(std::string_view text);
+/// How many values `ParseJson` counts in the text of a document: each container and each value
+/// in one, not the names of members.
+std::size_t CountValues(const Json& value);
 /// Compact text. Unlike `Json::dump`, it does not throw on text that is not UTF-8.
 std::string WriteJson(const Json& value);
 /// A float that is written with its own few digits (0.1, not 0.10000000149) and reads back exactly.

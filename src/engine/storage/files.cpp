@@ -32,14 +32,6 @@ auto Checked(std::string_view action, const fs::path& path, auto call) {
   }
 }
 
-std::string SizeText(std::size_t bytes) {
-  constexpr std::size_t kKiB = 1024;
-  if (bytes >= kKiB * kKiB && bytes % (kKiB * kKiB) == 0)
-    return fmt::format("{} MiB", bytes >> 20U);
-  if (bytes >= kKiB && bytes % kKiB == 0) return fmt::format("{} KiB", bytes >> 10U);
-  return fmt::format("{} bytes", bytes);
-}
-
 UnfitFile TooLarge(const fs::path& path, std::size_t limit) {
   return UnfitFile(fmt::format("{} is larger than {}", path.string(), SizeText(limit)));
 }
@@ -117,6 +109,29 @@ const fs::path& Created(const fs::path& folder) {
   return folder;
 }
 
+/// Looks before it opens, so that a pipe or a device is never opened at all, and looks again at
+/// what it opened, should the name change hands in between.
+std::optional<FileDescriptor> OpenPlainFile(const fs::path& path, std::size_t limit,
+                                            bool followLinks) {
+  struct stat facts {};
+  if ((followLinks ? stat(path.c_str(), &facts) : lstat(path.c_str(), &facts)) != 0) {
+    if (errno == ENOENT) return std::nullopt;
+    throw Failure(errno, "look at", path);
+  }
+  CheckFit(path, facts, limit);
+  FileDescriptor file(path, O_RDONLY | O_NONBLOCK | (followLinks ? 0 : O_NOFOLLOW));
+  Checked("look at", path, [&] { return fstat(file.number(), &facts); });
+  CheckFit(path, facts, limit);
+  return file;
+}
+
+std::optional<std::string> ReadPlainFile(const fs::path& path, std::size_t limit,
+                                         bool followLinks) {
+  const auto file = OpenPlainFile(path, limit, followLinks);
+  if (!file) return std::nullopt;
+  return ReadAll(*file, path, limit);
+}
+
 }  // namespace
 
 std::string ReadFile(const fs::path& path) {
@@ -124,23 +139,19 @@ std::string ReadFile(const fs::path& path) {
 }
 
 std::optional<FileDescriptor> OpenOwnFile(const fs::path& path, std::size_t limit) {
-  struct stat facts {};
-  if (lstat(path.c_str(), &facts) != 0) {
-    if (errno == ENOENT) return std::nullopt;
-    throw Failure(errno, "look at", path);
-  }
-  CheckFit(path, facts, limit);
-  // Should the name change hands in between, the descriptor has the last word.
-  FileDescriptor file(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
-  Checked("look at", path, [&] { return fstat(file.number(), &facts); });
-  CheckFit(path, facts, limit);
-  return file;
+  return OpenPlainFile(path, limit, false);
 }
 
 std::optional<std::string> ReadOwnFile(const fs::path& path, std::size_t limit) {
-  const auto file = OpenOwnFile(path, limit);
-  if (!file) return std::nullopt;
-  return ReadAll(*file, path, limit);
+  return ReadPlainFile(path, limit, false);
+}
+
+std::optional<FileDescriptor> OpenDataFile(const fs::path& path, std::size_t limit) {
+  return OpenPlainFile(path, limit, true);
+}
+
+std::optional<std::string> ReadDataFile(const fs::path& path, std::size_t limit) {
+  return ReadPlainFile(path, limit, true);
 }
 
 void WriteFileAtomically(const fs::path& path, std::string_view contents) {
@@ -163,6 +174,16 @@ void WriteOwnFile(const fs::path& path, std::string_view contents, std::size_t l
         fmt::format("cannot write {}: it would be larger than {}", path.string(), SizeText(limit)));
   }
   WriteFileAtomically(path, contents);
+}
+
+void WriteOwnFile(const fs::path& path, std::string_view contents, std::size_t entries,
+                  const TextLimits& limits) {
+  if (entries > limits.entries) {
+    throw std::system_error(EFBIG, std::generic_category(),
+                            fmt::format("cannot write {}: it would hold more than {} values",
+                                        path.string(), limits.entries));
+  }
+  WriteOwnFile(path, contents, limits.bytes);
 }
 
 fs::path SetAside(const fs::path& path) {

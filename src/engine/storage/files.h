@@ -8,6 +8,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/text_limits.h"
+
 namespace yarl {
 
 /// An open file of the operating system.
@@ -43,6 +45,12 @@ std::optional<FileDescriptor> OpenOwnFile(const std::filesystem::path& path, std
 /// Reads what `OpenOwnFile` opens, and throws as it does, or when the file grows past the limit.
 std::optional<std::string> ReadOwnFile(const std::filesystem::path& path, std::size_t limit);
 
+/// Opens a file that ships with the game as `OpenOwnFile` does, but through a link, since a data
+/// folder may be put together from links and nothing in it is ever written or set aside. What is
+/// opened still has to be a plain file within the limit.
+std::optional<FileDescriptor> OpenDataFile(const std::filesystem::path& path, std::size_t limit);
+std::optional<std::string> ReadDataFile(const std::filesystem::path& path, std::size_t limit);
+
 /// Writes a temporary file, syncs it and renames it, so that the path always holds either the old
 /// contents or the new. The temporary file is always made anew: whatever holds its name, a leftover
 /// or a link, loses the name and is not followed. Throws `std::system_error`, naming the file.
@@ -52,6 +60,10 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view con
 /// will take back under the same limit. Contents past it fail as a full disk would, with
 /// `std::system_error`, and leave the old file as it was.
 void WriteOwnFile(const std::filesystem::path& path, std::string_view contents, std::size_t limit);
+/// The same for a document whose reader also counts its values or lines: `entries` of them are
+/// written only within the limits' count.
+void WriteOwnFile(const std::filesystem::path& path, std::string_view contents, std::size_t entries,
+                  const TextLimits& limits);
 
 /// Renames a file, or whatever holds its name, to a name beside it that is still free, and returns
 /// that. A link is moved, not followed, and nothing set aside before is replaced. Throws if it

@@ -99,16 +99,16 @@ KeyValueFile::KeyValueFile(std::filesystem::path path, std::string_view codeword
 }
 
 void KeyValueFile::Read() {
-  const auto text = ReadOwnFile(path_, kMostBytes);
+  const auto text = ReadOwnFile(path_, kLimits.bytes);
   if (!text) return;
-  constexpr TextLimits kLimits{.bytes = kMostBytes, .entries = kMostValues};
   maps = ReadDocument(ParseJson(Scramble(WithoutByteOrderMark(*text)), kLimits));
 }
 
 bool KeyValueFile::Write() const {
   try {
     if (blocked_) throw std::runtime_error(path_.string() + " is unreadable and in the way");
-    WriteOwnFile(path_, Scramble(WriteJson(WriteDocument(maps))), kMostBytes);
+    const Json document = WriteDocument(maps);
+    WriteOwnFile(path_, Scramble(WriteJson(document)), CountValues(document), kLimits);
     return true;
   } catch (const std::exception& failure) {
     Log::Error(fmt::format("Not saved: {}", failure.what()));

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <tuple>
 
+#include "engine/core/text_limits.h"
+
 namespace yarl {
 
 /// Four typed maps kept in one JSON file, each with keys of its own. Failures are logged and lose
@@ -24,6 +26,8 @@ class KeyValueFile {
   /// Three to an entry: about 2.8 million entries, ten thousand times what the game writes, and a
   /// quarter of what tiny entries could fill the size with.
   static constexpr std::size_t kMostValues = std::size_t{8} << 20U;
+  /// What the reader takes, and so all that the writer writes.
+  static constexpr TextLimits kLimits{.bytes = kMostBytes, .entries = kMostValues};
 
   /// Reads the file, if there is one. The text is scrambled with the codeword, if there is one.
   KeyValueFile(std::filesystem::path path, std::string_view codeword);

@@ -24,23 +24,37 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kTextExtensions{".txt", ".json", ".bytes"};
 
-/// A kind of file, by the end of its name, and the most that one may hold. Each leaves ample room
-/// above the largest that ships, and keeps one that the game could never use from being read at
-/// all.
+/// A kind of file and the most that one may hold. Each leaves ample room above the largest that
+/// ships, and keeps one that the game could never use from being read at all. A text document's
+/// limit is the one its reader parses it under, so that what the reader would refuse is refused
+/// before a byte of it is read, or inflated.
 struct Kind {
-  std::string_view ending;
+  /// The end of its name: "/info.json", or "Languages/" for any text of that folder.
+  std::string_view name;
   std::uint64_t mostBytes;
 };
 constexpr std::uint64_t kMiB = std::uint64_t{1} << 20U;
-constexpr std::array kKinds{
+constexpr std::array kFileKinds{
     Kind{"/package", OverlayLimits::kArchiveBytes},
-    // Three numbers.
-    Kind{"/info.json", 64 << 10U},
     // The largest that ships is 7 MB.
     Kind{".png", 64 * kMiB},
 };
-/// Texts, sounds and fonts. A text may stand in for the remote configuration's reply, of up to
-/// 32 MiB; the largest sound and font that ship take 2 MB.
+/// Texts, named without their extension, which may be any of `kTextExtensions`.
+constexpr std::array kDocumentKinds{
+    Kind{"/info", DocumentLimits::kDescriptor.bytes},
+    Kind{"/blx_configs", DocumentLimits::kGameData.bytes},
+    Kind{"/reds_missions", DocumentLimits::kGameData.bytes},
+    Kind{"/app_config", DocumentLimits::kGameData.bytes},
+    Kind{"/zr_builds", DocumentLimits::kGameData.bytes},
+    Kind{"/zr_project", DocumentLimits::kGameData.bytes},
+    Kind{"/Offers/Mark/MarkData", DocumentLimits::kGameData.bytes},
+    Kind{"/default_storage_config", DocumentLimits::kRemoteConfiguration.bytes},
+    Kind{"/Languages", DocumentLimits::kLanguageList.bytes},
+    Kind{"/Languages/", DocumentLimits::kLanguageFile.bytes},
+    Kind{"/localization", DocumentLimits::kLanguageFile.bytes},
+    Kind{"/scenes", DocumentLimits::kSceneList.bytes},
+};
+/// Other texts, sounds and fonts: the largest sound and font that ship take 2 MB.
 constexpr std::uint64_t kOtherBytes = 32 * kMiB;
 
 struct Library {
@@ -94,14 +108,14 @@ class SearchPath {
   std::shared_ptr<PHYSFS_File> OpenPacked(const std::string& path) const {
     auto file = Open(path);
     if (file && static_cast<std::uint64_t>(PHYSFS_fileLength(file.get())) > MostBytes(path)) {
-      throw UnfitFile(
-          fmt::format("{} of the package is larger than {} bytes", path, MostBytes(path)));
+      throw UnfitFile(fmt::format("{} of the package is larger than {}", path,
+                                  SizeText(static_cast<std::size_t>(MostBytes(path)))));
     }
     return file;
   }
 
   std::optional<std::string> Read(const std::string& path) const {
-    if (const auto disk = OnDisk(path)) return ReadOwnFile(*disk, MostBytes(path));
+    if (const auto disk = OnDisk(path)) return ReadDataFile(*disk, MostBytes(path));
     const auto file = OpenPacked(path);
     if (!file) return std::nullopt;
     std::string bytes;
@@ -236,9 +250,16 @@ Result Refused(auto read) {
 }  // namespace
 
 std::uint64_t MostBytes(std::string_view path) {
-  const std::string rooted = '/' + std::string(path);
-  for (const Kind& kind : kKinds) {
-    if (rooted.ends_with(kind.ending)) return kind.mostBytes;
+  const std::filesystem::path rooted = '/' + std::string(path);
+  for (const Kind& kind : kFileKinds) {
+    if (rooted.native().ends_with(kind.name)) return kind.mostBytes;
+  }
+  if (std::ranges::count(kTextExtensions, rooted.extension().native()) > 0) {
+    const std::string stem = (rooted.parent_path() / rooted.stem()).native();
+    const std::string folder = rooted.parent_path().native() + '/';
+    for (const Kind& kind : kDocumentKinds) {
+      if ((kind.name.ends_with('/') ? folder : stem).ends_with(kind.name)) return kind.mostBytes;
+    }
   }
   return kOtherBytes;
 }
@@ -252,7 +273,7 @@ bool HasFile(std::string_view path) { return searchPath->Holds(std::string(path)
 Stream Open(std::string_view path) {
   return Refused<Stream>([name = std::string(path)]() -> Stream {
     if (const auto disk = searchPath->OnDisk(name)) {
-      auto file = OpenOwnFile(*disk, MostBytes(name));
+      auto file = OpenDataFile(*disk, MostBytes(name));
       if (!file) return {};
       return Streamed(*std::move(file), MostBytes(name));
     }
@@ -263,7 +284,7 @@ Stream Open(std::string_view path) {
 }
 
 std::string ReadLocated(const std::filesystem::path& file) {
-  auto bytes = ReadOwnFile(file, MostBytes(file.native()));
+  auto bytes = ReadDataFile(file, MostBytes(file.native()));
   if (!bytes) {
     throw std::system_error(ENOENT, std::generic_category(), "cannot open " + file.string());
   }

@@ -22,14 +22,18 @@ HttpReply Refuse(std::string_view reason) {
 
 /// It lists one chief, or a thousand laid there for a test, in well under a megabyte, but a name
 /// may be as long as the save takes.
-constexpr std::size_t kSizeLimit = KeyValueFile::kMostBytes;
+constexpr TextLimits kLimits = KeyValueFile::kLimits;
 
 Json ReadBoard(const std::filesystem::path& file) {
   std::string reason = "it is no JSON object";
   try {
-    const auto text = ReadOwnFile(file, kSizeLimit);
+    const auto text = ReadOwnFile(file, kLimits.bytes);
     if (!text) return Json::object();
-    if (auto board = TryParseJson(*text); board && board->is_object()) return *board;
+    try {
+      if (Json board = ParseJson(*text, kLimits); board.is_object()) return board;
+    } catch (const std::runtime_error& failure) {
+      reason = failure.what();
+    }
   } catch (const UnfitFile& unfit) {
     reason = unfit.what();
   }
@@ -87,7 +91,7 @@ HttpReply LocalLeaderboard::operator()(const HttpRequest& request) const {
   } else {
     return Refuse("The method is not supported");
   }
-  WriteOwnFile(file_, WriteJson(board), kSizeLimit);
+  WriteOwnFile(file_, WriteJson(board), CountValues(board), kLimits);
   return {.status = kOk, .body = WriteJson(record.value_or(Json()))};
 }
 

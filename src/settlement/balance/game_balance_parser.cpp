@@ -37,7 +37,7 @@ constexpr MemberWay kAmountMaps[] = {kStartStock, kMercyPrice, kBuildPrice, kUpg
 
 Json ReadDocument() {
   const auto text = Resources::Text(kResource);
-  if (!text) throw DataError(kFile, {}, "the file is missing");
+  if (!text) throw DataError(kFile, {}, "the file is missing or cannot be read");
   Json document;
   try {
     document = ParseJson(*text, DocumentLimits::kGameData);

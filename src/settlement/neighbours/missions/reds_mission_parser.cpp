@@ -29,7 +29,7 @@ constexpr MemberWay kGoals[] = {kGoal};
 const Json& AllMissions() {
   if (!*allMissions) {
     const auto text = Resources::Text(kResource);
-    if (!text) throw std::runtime_error("the file is missing");
+    if (!text) throw std::runtime_error("the file is missing or cannot be read");
     *allMissions = ParseJson(*text, DocumentLimits::kGameData);
   }
   return **allMissions;
