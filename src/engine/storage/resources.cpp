@@ -233,6 +233,10 @@ Result Refused(auto read) {
   }
 }
 
+[[noreturn]] void Missing(const std::filesystem::path& file) {
+  throw std::system_error(ENOENT, std::generic_category(), "cannot open " + file.string());
+}
+
 }  // namespace
 
 std::uint64_t MostBytes(std::string_view path) {
@@ -264,10 +268,14 @@ Stream Open(std::string_view path) {
 
 std::string ReadLocated(const std::filesystem::path& file) {
   auto bytes = ReadOwnFile(file, MostBytes(file.native()));
-  if (!bytes) {
-    throw std::system_error(ENOENT, std::generic_category(), "cannot open " + file.string());
-  }
+  if (!bytes) Missing(file);
   return *std::move(bytes);
+}
+
+Stream OpenLocated(const std::filesystem::path& file) {
+  auto open = OpenOwnFile(file, MostBytes(file.native()));
+  if (!open) Missing(file);
+  return Streamed(*std::move(open), MostBytes(file.native()));
 }
 
 std::optional<std::string> Text(std::string_view path) {
@@ -299,10 +307,10 @@ std::string Locate(std::string_view path) {
 }
 
 std::optional<std::string> Overlay(const std::filesystem::path& archive, std::string_view index,
-                                   const TextLimits& indexLimits) {
+                                   const TextLimits& indexLimits, const EntryLook& look) {
   // It is looked over apart from the game's files, where it can shadow none of them.
   const std::string quarantine = ".quarantine";
-  CheckZipEntries(archive, CheckDirectory(archive));
+  CheckZipEntries(archive, CheckDirectory(archive), look);
   searchPath->Mount(archive, quarantine);
   std::optional<std::string> indexFile;
   try {
