@@ -2,12 +2,15 @@
 
 #include <fmt/core.h>
 
+#include "engine/storage/files.h"
 #include "engine/storage/resources.h"
+#include "engine/ui/picture_header.h"
 #include "platform/curl/curl_http_client.h"
 #include "plugins/host/package_loader.h"
 #include "plugins/logging/zr_logger_console.h"
 #include "support/app_test.h"
 #include "support/loopback_server.h"
+#include "support/media.h"
 #include "support/zip.h"
 
 namespace yarl::CustomCode {
@@ -262,14 +265,78 @@ TEST_F(PackageTest, APackageIsRefusedBeforeItCostsMoreThanItMay) {
   EXPECT_THAT(Cached(), IsEmpty());
 }
 
-TEST_F(PackageTest, AnEntryPastItsDocumentsLimitIsNotInflated) {
+TEST_F(PackageTest, ADocumentPastItsLimitRefusesThePackageBeforeItIsInflated) {
   Ship(ZeroZip({{"Words/greeting.txt", 3}, {"blx_configs.json", (std::uint64_t{1} << 20U) + 1}}), 1,
        0);
-  EXPECT_EQ(GreetingAfterLoading(), std::string(3, '\0'));
+  EXPECT_EQ(GreetingAfterLoading(), "packaged");
+  EXPECT_THAT(
+      TakeLog(LogType::Error),
+      ElementsAre(HasSubstr("its blx_configs.json goes past its limits: it is larger than 1 MiB")));
+  EXPECT_THAT(Cached(), IsEmpty());
+}
+
+TEST_F(PackageTest, PicturesAreTakenAtTheShippedSizesAndRefusedPastWhatTheyMayAddTogether) {
+  // The ground's file and its copies drawn smaller, each at the size of the shipped one.
+  StringMap reskin{{"Words/greeting.txt", "new"}};
+  Launch();
+  for (const char* copy : {"", ".step1", ".step2", ".step3", ".step4"}) {
+    const std::string name = fmt::format("pictures/world/ground{}.png", copy);
+    const auto size = PictureSize(Resources::File(name).value()).value();
+    reskin.emplace_back(name, PngOfSize(size.x, size.y));
+  }
+  reskin.emplace_back("pictures/world/plot.PNG", "no picture at all");
+  Ship(Zip(reskin), 1, 0);
+  EXPECT_EQ(GreetingAfterLoading(), "new");
+  EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr("AssetBundle is empty!")));
+
+  // 4096 x 4096 is the most that one picture may have, and so what they may add together.
+  const std::string largest = PngOfSize(4096, 4096);
+  const auto with = [&](StringMap pictures) {
+    pictures.emplace_back("Words/greeting.txt", "new");
+    return Zip(pictures);
+  };
+  const std::tuple<std::string, bool> cases[] = {
+      {with({{"pictures/new.png", largest}}), true},
+      {with({{"pictures/new.png", largest}, {"pictures/more.bmp", PngOfSize(1, 1)}}), false},
+      // A replaced picture counts only what it adds.
+      {with({{"pictures/new.png", PngOfSize(4096, 4000)},
+             {"pictures/world/ground.step4.png", PngOfSize(1100, 600)}}),
+       true},
+      {with({{"pictures/new.png", PngOfSize(4096, 4000)},
+             {"pictures/world/ground.step4.png", PngOfSize(1100, 1100)}}),
+       false},
+      {with({{"a/one.png", PngOfSize(3000, 3000)}, {"b/two.jpeg", PngOfSize(3000, 3000)}}), false},
+  };
+  int version = 2;
+  for (const auto& [package, taken] : cases) {
+    SCOPED_TRACE(version);
+    Ship(package, version++, 0);
+    EXPECT_EQ(GreetingAfterLoading(), taken ? "new" : "packaged");
+    if (taken) {
+      EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr("AssetBundle is empty!")));
+    } else {
+      EXPECT_THAT(TakeLog(LogType::Error),
+                  ElementsAre(HasSubstr("its pictures add more than 16777216 pixels")));
+      EXPECT_THAT(Cached(), IsEmpty());
+    }
+  }
+}
+
+TEST_F(PackageTest, ALargePackageIsKeptByteForByteAndChecked) {
+  std::string noise;
+  for (std::uint32_t value = 1; noise.size() < (3U << 20U); value = value * 1664525U + 1013904223U)
+    noise += static_cast<char>(value >> 24U);
+  const std::string package = Zip({{"Words/greeting.txt", "new"}, {"noise", noise}});
+  Ship(package, 1, Crc(package) + 1);
+  EXPECT_EQ(GreetingAfterLoading(), "packaged");
+  EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr("fails its checksum")));
+  EXPECT_THAT(Cached(), IsEmpty());
+
+  Ship(package, 1, Crc(package));
+  EXPECT_EQ(GreetingAfterLoading(), "new");
   TakeLog(LogType::Error);
-  EXPECT_EQ(Resources::Text("blx_configs"), std::nullopt);
-  EXPECT_THAT(TakeLog(LogType::Error),
-              ElementsAre(HasSubstr("blx_configs.json of the package is larger than 1 MiB")));
+  ASSERT_EQ(Cached().size(), 1U);
+  EXPECT_TRUE(ReadFile(Cached().at(0)) == package) << Cached().at(0);
 }
 
 TEST_F(PackageTest, AFaultyDescriptorLeavesTheDefaults) {

@@ -12,6 +12,7 @@
 #include "engine/core/text_limits.h"
 #include "engine/storage/files.h"
 #include "engine/storage/resources.h"
+#include "engine/ui/picture.h"
 #include "engine/ui/picture_header.h"
 #include "platform/desktop/build_settings.h"
 #include "support/zip.h"
@@ -85,10 +86,10 @@ std::string Scenes() {
                      });
 }
 
-/// A plain picture of the most pixels that a picture may have, in the shape of the ground.
-std::string Picture(const fs::path& folder) {
-  const int height = static_cast<int>(std::sqrt(kMostPicturePixels * 9.0 / 16));
-  const auto width = static_cast<int>(kMostPicturePixels / height);
+/// A plain picture of so many pixels, in the shape of the ground.
+std::string Picture(const fs::path& folder, std::int64_t pixels) {
+  const int height = static_cast<int>(std::sqrt(static_cast<double>(pixels) * 9.0 / 16));
+  const auto width = static_cast<int>(pixels / height);
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
       SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888),
       &SDL_FreeSurface);
@@ -98,6 +99,11 @@ std::string Picture(const fs::path& folder) {
     throw std::runtime_error("cannot make the picture");
   }
   return ReadFile(file);
+}
+
+std::int64_t ShippedPixels(const std::string& picture) {
+  const auto size = PictureSize(ReadFile(fs::path(BuildSettings::kAssetsFolder) / picture)).value();
+  return std::int64_t{size.x} * size.y;
 }
 
 /// Stereo and 16 bits at 44.1 kHz, for as long as a sound is decoded whole.
@@ -127,10 +133,14 @@ std::string LargestPackage(const fs::path& folder) {
       {"Languages.txt", Languages()},
       {"Languages/EN.txt", Words()},
   };
-  const std::string picture = Picture(folder);
-  for (const char* copy : {"", ".step1", ".step2", ".step3", ".step4"}) {
-    files.emplace_back(fmt::format("pictures/world/ground{}.png", copy), picture);
-  }
+  // The ground and its first smaller copy grow by all that pictures may add together, the first
+  // to the most that one picture may have.
+  const std::string ground = "pictures/world/ground.png";
+  const std::string copy = "pictures/world/ground.step1.png";
+  const std::int64_t grown = kMostPicturePixels - ShippedPixels(ground);
+  files.emplace_back(ground, Picture(folder, kMostPicturePixels));
+  files.emplace_back(
+      copy, Picture(folder, ShippedPixels(copy) + PictureBudget::kMostAddedPixels - grown));
   const std::string sound = Sound();
   for (const auto& effect :
        fs::directory_iterator(fs::path(BuildSettings::kAssetsFolder) / "sounds")) {
@@ -138,7 +148,9 @@ std::string LargestPackage(const fs::path& folder) {
   }
   std::size_t bytes = 0;
   for (const auto& [name, contents] : files) bytes += contents.size();
-  return Zip(files, {{"zeros", Resources::OverlayLimits::kBytes - bytes}});
+  // Stored, so that its bytes on disk are as many as it may have.
+  files.emplace_back("filler", std::string(Resources::OverlayLimits::kBytes - bytes, 'f'));
+  return Zip(files);
 }
 
 }  // namespace

@@ -103,6 +103,10 @@ class Starts {
     const double begun = Now();
     ChildProcess program(std::move(command));
     if (program.Wait() != 0) throw std::runtime_error("a start failed: " + program.Errors());
+    // A refused package would make the figures those of a start without one.
+    if (program.Errors().find("is refused") != std::string::npos) {
+      throw std::runtime_error("the package was refused: " + program.Errors());
+    }
     std::istringstream lines(program.Output());
     std::string name;
     for (double value = 0; lines >> name >> value;) {

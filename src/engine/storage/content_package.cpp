@@ -1,5 +1,12 @@
 #include "engine/storage/content_package.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+#include <vector>
+
 #include <fmt/core.h>
 #include <zlib.h>
 
@@ -17,6 +24,8 @@ namespace fs = std::filesystem;
 constexpr std::string_view kSceneList = "scenes.txt";
 constexpr std::chrono::minutes kTimeLimit{30};
 constexpr std::uint64_t kMostArchive = Resources::OverlayLimits::kArchiveBytes;
+/// What an archive is read and written by at a time, so that none is ever held whole.
+constexpr std::size_t kPiece = std::size_t{1} << 16U;
 
 fs::path CacheFolder() { return Application::Current().settings().profile / "packages"; }
 
@@ -40,10 +49,77 @@ void Drop(const fs::path& file) {
   Guarded([&] { SetAside(file); });  // What stays is refused again next time.
 }
 
+/// A fetched archive, written piece by piece as it comes, beside the copy that it is to become.
+/// Until it is kept, it is removed with its last owner.
+class Arrival {
+ public:
+  explicit Arrival(fs::path path) : path_(std::move(path)) {
+    Drop(path_);
+    file_.emplace(path_, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+  }
+  Arrival(const Arrival&) = delete;
+  Arrival& operator=(const Arrival&) = delete;
+  ~Arrival() { Abandon(); }
+
+  /// Once it stops, what comes next is let go.
+  void Take(std::string_view chunk) {
+    if (Stopped()) return;
+    if (chunk.size() > kMostArchive - written_) {
+      tooLarge_ = true;
+      return Abandon();
+    }
+    while (!chunk.empty()) {
+      const ssize_t count = write(file_->number(), chunk.data(), chunk.size());
+      if (count < 0 && errno == EINTR) continue;
+      if (count < 0) {
+        failure_ = std::error_code(errno, std::generic_category()).message();
+        return Abandon();
+      }
+      chunk.remove_prefix(static_cast<std::size_t>(count));
+      written_ += static_cast<std::uint64_t>(count);
+    }
+  }
+
+  bool Stopped() const { return !file_; }
+  bool tooLarge() const { return tooLarge_; }
+  /// Why the disk refused it, if it did.
+  const std::string& failure() const { return failure_; }
+
+  /// Syncs it and gives it the copy's name.
+  void Keep(const fs::path& copy) {
+    const auto fail = [&](std::string_view action) {
+      const int error = errno;
+      Abandon();
+      throw std::system_error(error, std::generic_category(),
+                              fmt::format("cannot {} {}", action, copy.string()));
+    };
+    if (fsync(file_->number()) != 0) fail("sync");
+    if (rename(path_.c_str(), copy.c_str()) != 0) fail("replace");
+    file_.reset();
+  }
+
+  void Abandon() {
+    if (!file_) return;
+    file_.reset();
+    unlink(path_.c_str());
+  }
+
+ private:
+  fs::path path_;
+  std::optional<FileDescriptor> file_;
+  std::uint64_t written_ = 0;
+  bool tooLarge_ = false;
+  std::string failure_;
+};
+
 }  // namespace
 
-ContentPackage::ContentPackage(std::string location, int version, std::uint32_t checksum)
-    : location_(std::move(location)), version_(version), checksum_(checksum) {}
+ContentPackage::ContentPackage(std::string location, int version, std::uint32_t checksum,
+                               EntryLook look)
+    : location_(std::move(location)),
+      version_(version),
+      checksum_(checksum),
+      look_(std::move(look)) {}
 
 void ContentPackage::ClearCache() { fs::remove_all(CacheFolder()); }
 
@@ -52,27 +128,31 @@ bool ContentPackage::IsCached() const { return fs::exists(CacheFile()); }
 Routine ContentPackage::Load() {
   if (TryCachedCopy()) co_return;
 
-  // The request may outlive this routine by a frame, so the two share the bytes. Once they are too
-  // many, none are kept and the request is let go.
-  const auto bytes = std::make_shared<std::optional<std::string>>("");
-  const auto collect = [bytes](std::string_view chunk) {
-    if (*bytes && (*bytes)->size() + chunk.size() > kMostArchive) bytes->reset();
-    if (*bytes) (*bytes)->append(chunk);
-  };
-  transfer_ = Http::Retrieve({.url = location_, .timeLimit = kTimeLimit, .onChunk = collect});
+  // The request may outlive this routine by a frame, so the two share the file that it goes to.
+  // Once it is too large, or the disk refuses it, the rest is let go and so is the request.
+  fs::create_directories(CacheFolder());
+  const auto arrival = std::make_shared<Arrival>(CacheFile().string() + ".part");
+  const auto write = [arrival](std::string_view chunk) { arrival->Take(chunk); };
+  transfer_ = Http::Retrieve({.url = location_, .timeLimit = kTimeLimit, .onChunk = write});
   // Named, not a temporary of the co_await: this compiler destroys such a temporary twice, which
-  // would let go of the shared bytes once too often.
-  const Wait arrived = Until([this, bytes] { return transfer_->reply || !*bytes; });
+  // would let go of the shared file once too often.
+  const Wait arrived = Until([this, arrival] { return transfer_->reply || arrival->Stopped(); });
   co_await arrived;
-  if (!*bytes) {
+  if (arrival->tooLarge()) {
     transfer_.reset();
     throw std::runtime_error(fmt::format("Package {} is refused: it is larger than {} MiB",
                                          location_, kMostArchive >> 20U));
   }
-  if (!transfer_->reply->error.empty()) throw std::runtime_error(transfer_->reply->error);
-
-  fs::create_directories(CacheFolder());
-  WriteOwnFile(CacheFile(), **bytes, kMostArchive);
+  if (arrival->Stopped()) {
+    transfer_.reset();
+    throw std::runtime_error(
+        fmt::format("Package {} cannot be kept: {}", location_, arrival->failure()));
+  }
+  if (!transfer_->reply->error.empty()) {
+    arrival->Abandon();
+    throw std::runtime_error(transfer_->reply->error);
+  }
+  arrival->Keep(CacheFile());
   Open();
 }
 
@@ -91,19 +171,37 @@ bool ContentPackage::TryCachedCopy() {
 
 void ContentPackage::Open() {
   try {
-    // Only a plain file reaches the archive reader: a pipe would hang it, a link mislead it.
-    const auto bytes = ReadOwnFile(CacheFile(), kMostArchive);
-    if (!bytes) throw std::runtime_error("it is gone");
-    if (checksum_ != 0 && Crc32(*bytes) != checksum_) {
-      throw std::runtime_error("it fails its checksum");
-    }
+    CheckSum();
+    // Each opening looks with a fresh copy, which has seen no entry yet.
+    const EntryLook look = look_;
     scenePaths_ = FilledLines(
-        Resources::Overlay(CacheFile(), kSceneList, DocumentLimits::kSceneList).value_or(""));
+        Resources::Overlay(CacheFile(), kSceneList, DocumentLimits::kSceneList, look).value_or(""));
     loaded_ = true;
   } catch (const std::runtime_error& failure) {
     Drop(CacheFile());
     throw std::runtime_error(fmt::format("Package {} is refused: {}", location_, failure.what()));
   }
+}
+
+void ContentPackage::CheckSum() const {
+  // Only a plain file reaches the archive reader: a pipe would hang it, a link mislead it.
+  const auto file = OpenOwnFile(CacheFile(), kMostArchive);
+  if (!file) throw std::runtime_error("it is gone");
+  if (checksum_ == 0) return;
+  std::vector<char> piece(kPiece);
+  uLong crc = 0;
+  std::uint64_t total = 0;
+  for (;;) {
+    const ssize_t count = read(file->number(), piece.data(), piece.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) throw std::runtime_error("it cannot be read");
+    if (count == 0) break;
+    total += static_cast<std::uint64_t>(count);
+    if (total > kMostArchive) throw std::runtime_error("it grew past its limit");
+    crc =
+        crc32_z(crc, reinterpret_cast<const Bytef*>(piece.data()), static_cast<std::size_t>(count));
+  }
+  if (crc != checksum_) throw std::runtime_error("it fails its checksum");
 }
 
 }  // namespace yarl

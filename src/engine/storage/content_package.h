@@ -8,6 +8,7 @@
 
 #include "engine/ports/http_client.h"
 #include "engine/scene/routine.h"
+#include "engine/storage/zip_index.h"
 
 namespace yarl {
 
@@ -16,8 +17,9 @@ namespace yarl {
 /// to a line.
 class ContentPackage {
  public:
-  /// `location` is a path or an address. `checksum` is the archive's CRC-32; 0 accepts any.
-  ContentPackage(std::string location, int version, std::uint32_t checksum);
+  /// `location` is a path or an address. `checksum` is the archive's CRC-32; 0 accepts any. A copy
+  /// of `look` is shown each entry of the archive each time that it is opened, and may refuse it.
+  ContentPackage(std::string location, int version, std::uint32_t checksum, EntryLook look = {});
 
   /// Throws when the disk refuses, as does `IsCached`.
   static void ClearCache();
@@ -35,10 +37,12 @@ class ContentPackage {
   std::filesystem::path CacheFile() const;
   bool TryCachedCopy();
   void Open();
+  void CheckSum() const;
 
   std::string location_;
   int version_;
   std::uint32_t checksum_;
+  EntryLook look_;
   std::shared_ptr<const HttpTransfer> transfer_;
   bool loaded_ = false;
   std::vector<std::string> scenePaths_;

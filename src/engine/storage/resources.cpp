@@ -202,6 +202,17 @@ std::optional<std::string> ReadIndex(const std::string& path, const TextLimits& 
   return text;
 }
 
+/// The limit of the kind of text document that a path from the root names, if it names one.
+std::optional<std::uint64_t> DocumentBytes(const std::filesystem::path& rooted) {
+  if (std::ranges::count(kTextExtensions, rooted.extension().native()) == 0) return std::nullopt;
+  const std::string stem = (rooted.parent_path() / rooted.stem()).native();
+  const std::string folder = rooted.parent_path().native() + '/';
+  for (const Kind& kind : kDocumentKinds) {
+    if ((kind.name.ends_with('/') ? folder : stem).ends_with(kind.name)) return kind.mostBytes;
+  }
+  return std::nullopt;
+}
+
 /// Refuses, before anything is inflated, an archive whose directory asks for more than it may.
 ZipIndex CheckDirectory(const std::filesystem::path& archive) {
   using Limits = OverlayLimits;
@@ -214,6 +225,15 @@ ZipIndex CheckDirectory(const std::filesystem::path& archive) {
     throw std::runtime_error(
         fmt::format("it names a path longer than {} bytes or deeper than {} folders",
                     Limits::kNameBytes, Limits::kNameDepth));
+  }
+  // A document past the limit of its kind refuses the package, so that the game starts on the
+  // shipped one rather than on none.
+  for (const ZipEntry& entry : index.files) {
+    const auto most = DocumentBytes('/' + entry.name);
+    if (most && entry.size > *most) {
+      throw std::runtime_error(fmt::format("its {} goes past its limits: it is larger than {}",
+                                           entry.name, SizeText(static_cast<std::size_t>(*most))));
+    }
   }
   return index;
 }
@@ -247,21 +267,18 @@ Result Refused(auto read) {
   }
 }
 
+[[noreturn]] void Missing(const std::filesystem::path& file) {
+  throw std::system_error(ENOENT, std::generic_category(), "cannot open " + file.string());
+}
+
 }  // namespace
 
 std::uint64_t MostBytes(std::string_view path) {
-  const std::filesystem::path rooted = '/' + std::string(path);
+  const std::string rooted = '/' + std::string(path);
   for (const Kind& kind : kFileKinds) {
-    if (rooted.native().ends_with(kind.name)) return kind.mostBytes;
+    if (rooted.ends_with(kind.name)) return kind.mostBytes;
   }
-  if (std::ranges::count(kTextExtensions, rooted.extension().native()) > 0) {
-    const std::string stem = (rooted.parent_path() / rooted.stem()).native();
-    const std::string folder = rooted.parent_path().native() + '/';
-    for (const Kind& kind : kDocumentKinds) {
-      if ((kind.name.ends_with('/') ? folder : stem).ends_with(kind.name)) return kind.mostBytes;
-    }
-  }
-  return kOtherBytes;
+  return DocumentBytes(rooted).value_or(kOtherBytes);
 }
 
 std::optional<std::string> File(std::string_view path) {
@@ -285,10 +302,14 @@ Stream Open(std::string_view path) {
 
 std::string ReadLocated(const std::filesystem::path& file) {
   auto bytes = ReadDataFile(file, MostBytes(file.native()));
-  if (!bytes) {
-    throw std::system_error(ENOENT, std::generic_category(), "cannot open " + file.string());
-  }
+  if (!bytes) Missing(file);
   return *std::move(bytes);
+}
+
+Stream OpenLocated(const std::filesystem::path& file) {
+  auto open = OpenDataFile(file, MostBytes(file.native()));
+  if (!open) Missing(file);
+  return Streamed(*std::move(open), MostBytes(file.native()));
 }
 
 std::optional<std::string> Text(std::string_view path) {
@@ -320,10 +341,10 @@ std::string Locate(std::string_view path) {
 }
 
 std::optional<std::string> Overlay(const std::filesystem::path& archive, std::string_view index,
-                                   const TextLimits& indexLimits) {
+                                   const TextLimits& indexLimits, const EntryLook& look) {
   // It is looked over apart from the game's files, where it can shadow none of them.
   const std::string quarantine = ".quarantine";
-  CheckZipEntries(archive, CheckDirectory(archive));
+  CheckZipEntries(archive, CheckDirectory(archive), look);
   searchPath->Mount(archive, quarantine);
   std::optional<std::string> indexFile;
   try {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/text_limits.h"
+#include "engine/storage/zip_index.h"
 
 /// The read-only files that ship with the game. They come from the launch settings' data folders,
 /// of which the first to hold a path wins, or from an archive laid over them. Only a plain file
@@ -33,6 +34,8 @@ Stream Open(std::string_view path);
 /// A file of the asset folder on disk, where `Locate` puts it, read as carefully as the rest.
 /// Throws `UnfitFile` or `std::system_error`, naming it.
 std::string ReadLocated(const std::filesystem::path& file);
+/// The same, a piece at a time, for a file too large to hold whole.
+Stream OpenLocated(const std::filesystem::path& file);
 
 /// A text resource, named without its extension.
 std::optional<std::string> Text(std::string_view path);
@@ -59,8 +62,9 @@ struct OverlayLimits {
 /// Lays a zip archive over everything else for the rest of the run, and returns its file of the
 /// given name, if it has one. Throws, changing nothing, when the archive is damaged, an entry is
 /// not what the directory says, it names a path outside itself or goes past a limit, its file of
-/// that name one of `indexLimits` among them; it stops inflating as soon as it does.
+/// that name one of `indexLimits` among them, or `look` refuses one of its entries; it stops
+/// inflating as soon as it does.
 std::optional<std::string> Overlay(const std::filesystem::path& archive, std::string_view index,
-                                   const TextLimits& indexLimits);
+                                   const TextLimits& indexLimits, const EntryLook& look = {});
 
 }  // namespace yarl::Resources

@@ -201,6 +201,8 @@ class Unpacker {
     }
   }
 
+  std::string_view head() const { return head_; }
+
   /// After the last piece.
   void Finish() const {
     if (size_ != entry_.size) Damaged(entry_, "it inflates to less than its size");
@@ -211,6 +213,7 @@ class Unpacker {
   void Count(std::string_view bytes) {
     if (bytes.size() > entry_.size - size_) Damaged(entry_, "it inflates to more than its size");
     size_ += bytes.size();
+    head_.append(bytes.substr(0, kEntryHeadBytes - head_.size()));
     crc_ = crc32_z(crc_, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
   }
 
@@ -219,9 +222,10 @@ class Unpacker {
   bool ended_ = false;
   std::uint64_t size_ = 0;
   uLong crc_ = 0;
+  std::string head_;
 };
 
-void CheckEntry(Reader& file, const ZipEntry& entry, std::uint64_t dataEnd) {
+void CheckEntry(Reader& file, const ZipEntry& entry, std::uint64_t dataEnd, const EntryLook& look) {
   const std::uint64_t start = CheckLocalHeader(file, entry);
   if (start > dataEnd || entry.packedSize > dataEnd - start) {
     Damaged(entry, "its data runs into the directory");
@@ -234,6 +238,7 @@ void CheckEntry(Reader& file, const ZipEntry& entry, std::uint64_t dataEnd) {
     done += count;
   } while (done < entry.packedSize);
   unpacker.Finish();
+  if (look) look(entry, unpacker.head());
 }
 
 }  // namespace
@@ -277,9 +282,10 @@ ZipIndex ReadZipIndex(const std::filesystem::path& archive, std::uint64_t mostEn
   return index;
 }
 
-void CheckZipEntries(const std::filesystem::path& archive, const ZipIndex& index) {
+void CheckZipEntries(const std::filesystem::path& archive, const ZipIndex& index,
+                     const EntryLook& look) {
   Reader file(archive);
-  for (const ZipEntry& entry : index.files) CheckEntry(file, entry, index.directoryAt);
+  for (const ZipEntry& entry : index.files) CheckEntry(file, entry, index.directoryAt, look);
 }
 
 }  // namespace yarl

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace yarl {
@@ -36,10 +38,19 @@ struct ZipIndex {
 /// millions costs little. Throws unless the archive ends in one directory that is whole.
 ZipIndex ReadZipIndex(const std::filesystem::path& archive, std::uint64_t mostEntries);
 
-/// Inflates every entry of the index, keeping nothing, and throws at the first that is not what it
-/// claims: its local header must agree with the directory, its data must end where the directory
-/// says and inflate to the size and the CRC-32 that it states. Inflating an entry stops as soon as
-/// it gives more than its size, so no entry costs more than the directory owned up to.
-void CheckZipEntries(const std::filesystem::path& archive, const ZipIndex& index);
+/// How much of an entry's start is kept for a look at it: more than any picture's header needs
+/// unless it is preceded by a long comment.
+inline constexpr std::size_t kEntryHeadBytes = 65536;
+/// Shown each entry once it is found sound, with its first inflated bytes. It throws to refuse the
+/// archive.
+using EntryLook = std::function<void(const ZipEntry& entry, std::string_view head)>;
+
+/// Inflates every entry of the index, keeping nothing but its head for `look`, and throws at the
+/// first that is not what it claims: its local header must agree with the directory, its data must
+/// end where the directory says and inflate to the size and the CRC-32 that it states. Inflating an
+/// entry stops as soon as it gives more than its size, so no entry costs more than the directory
+/// owned up to.
+void CheckZipEntries(const std::filesystem::path& archive, const ZipIndex& index,
+                     const EntryLook& look = {});
 
 }  // namespace yarl

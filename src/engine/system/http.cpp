@@ -1,5 +1,7 @@
 #include "engine/system/http.h"
 
+#include <vector>
+
 #include "engine/ports/ports.h"
 #include "engine/storage/resources.h"
 
@@ -8,9 +10,12 @@ namespace {
 
 HttpReply ReadFromDisk(std::string_view path, const HttpRequest& request) {
   try {
-    HttpReply reply{.status = 200, .body = Resources::ReadLocated(path)};
-    if (request.onChunk) request.onChunk(std::exchange(reply.body, {}));
-    return reply;
+    if (!request.onChunk) return {.status = 200, .body = Resources::ReadLocated(path)};
+    // Piece by piece, so that a large file is never held whole.
+    const Resources::Stream stream = Resources::OpenLocated(path);
+    std::vector<char> piece(std::size_t{1} << 16U);
+    while (const std::size_t count = stream(piece)) request.onChunk({piece.data(), count});
+    return {.status = 200};
   } catch (const std::runtime_error& failure) {
     return {.error = failure.what()};
   }

@@ -1,6 +1,10 @@
 #include "engine/ui/picture.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
+#include <span>
+#include <stdexcept>
 
 #include <fmt/core.h>
 
@@ -53,6 +57,34 @@ void Choose(Detail wanted) {
   Ports::Current().display->SetQuality(wanted.level, wanted.textureLimit);
 }
 
+/// The kinds that the display decodes.
+constexpr std::array<std::string_view, 4> kPictureEndings{".png", ".jpg", ".jpeg", ".bmp"};
+
+bool IsPicture(std::string_view path) {
+  std::string lower(path.substr(path.size() - std::min<std::size_t>(path.size(), 5)));
+  for (char& letter : lower) letter = static_cast<char>(std::tolower(letter));
+  return std::ranges::any_of(kPictureEndings,
+                             [&](std::string_view ending) { return lower.ends_with(ending); });
+}
+
+/// The pixels of the shipped file that a package's file of this path takes the place of, read from
+/// its header: its copies drawn smaller have files of their own, and a picture's file need not be
+/// of its size in the index.
+std::int64_t ShippedPixels(std::string_view path) {
+  const Resources::Stream file = Resources::HasFile(path) ? Resources::Open(path) : nullptr;
+  if (!file) return 0;
+  std::string head(kEntryHeadBytes, '\0');
+  std::size_t filled = 0;
+  while (filled < head.size()) {
+    const std::size_t count = file(std::span(head).subspan(filled));
+    if (count == 0) break;
+    filled += count;
+  }
+  head.resize(filled);
+  const std::optional<glm::ivec2> size = PictureSize(head);
+  return size ? std::int64_t{size->x} * size->y : 0;
+}
+
 }  // namespace
 
 Sprite Pictures::Find(std::string_view name) {
@@ -72,6 +104,18 @@ void Pictures::Preload(std::string_view name) {
 
 void Pictures::PreloadWhenIdle(std::string_view name) {
   if (Get(name)) Ports::Current().display->PreloadWhenIdle(name);
+}
+
+void PictureBudget::operator()(std::string_view path, std::string_view head) {
+  if (!IsPicture(path)) return;
+  // One without a readable size is refused when it is decoded, and so costs nothing.
+  const std::optional<glm::ivec2> size = PictureSize(head);
+  if (!size) return;
+  added_ += std::max<std::int64_t>(std::int64_t{size->x} * size->y - ShippedPixels(path), 0);
+  if (added_ > kMostAddedPixels) {
+    throw std::runtime_error(fmt::format(
+        "its pictures add more than {} pixels to those that ship, at {}", kMostAddedPixels, path));
+  }
 }
 
 int Quality::Level() { return chosenDetail->level; }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/core/geometry.h"
+#include "engine/ui/picture_header.h"
 
 namespace yarl {
 
@@ -45,6 +47,23 @@ void Preload(std::string_view name);
 void PreloadWhenIdle(std::string_view name);
 
 }  // namespace Pictures
+
+/// What the pictures of a package cost together once decoded, judged from their headers before the
+/// package is used: the pixels that each adds over the shipped file that it replaces, where a new
+/// name counts whole. A reskin at the shipped sizes adds none. It reads the shipped files, and so
+/// looks at a package before it is laid over them.
+class PictureBudget {
+ public:
+  /// One more picture of the most pixels that a picture may have: 64 MB once decoded.
+  static constexpr std::int64_t kMostAddedPixels = kMostPicturePixels;
+
+  /// Takes an entry of the package by its path and first bytes, and throws once the pictures so far
+  /// add more than the budget.
+  void operator()(std::string_view path, std::string_view head);
+
+ private:
+  std::int64_t added_ = 0;
+};
 
 /// How finely things are drawn.
 namespace Quality {

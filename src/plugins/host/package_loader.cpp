@@ -10,6 +10,7 @@
 #include "engine/storage/resources.h"
 #include "engine/system/http.h"
 #include "engine/system/screen.h"
+#include "engine/ui/picture.h"
 #include "plugins/host/custom_resources_manager.h"
 #include "plugins/utils/zr_json.h"
 
@@ -87,7 +88,11 @@ void Loader::OnStart() {
 
 Routine Loader::LoadingController() {
   co_await GetAssetBundleInfo();
-  package_.emplace(InFolder(PACKAGE_NAME), version_, checksum_);
+  package_.emplace(
+      InFolder(PACKAGE_NAME), version_, checksum_,
+      [budget = PictureBudget()](const ZipEntry& entry, std::string_view head) mutable {
+        budget(entry.name, head);
+      });
   co_await DownloadAndCache(LookUpCache());
   Remove();
   if (!nextSceneName->empty()) Scenes::Load(*nextSceneName);
