@@ -130,12 +130,13 @@ TEST_F(StorageTest, ReadsAndWritesTheScrambledDocument) {
 }
 
 TEST_F(StorageTest, ReadsAFileOfManyEntriesOrManyMembersWhole) {
-  constexpr int kEntries = 2'000'000;
+  // As many as the counts of values let through: three to an entry, one to a member.
+  constexpr int kEntries = (FileStore::kLimits.entries - 2) / 3;
   std::string entries = R"({"IntData": [)";
   for (int i = 0; i < kEntries; ++i) entries += fmt::format(R"({{"Key":"{}","Value":{}}},)", i, i);
   entries.back() = ']';
   profile.Write("saveData.txt", Scrambled(entries + "}"));
-  constexpr int kMembers = 1'000'000;
+  constexpr int kMembers = Preferences::kLimits.entries - 5;
   std::string members = R"({"StringData": [{"Key": "name", "Value": "Ulf"}])";
   for (int i = 0; i < kMembers; ++i) members += fmt::format(R"(,"{}":{{}})", i);
   profile.Write("preferences.json", members + "}");
@@ -176,7 +177,7 @@ TEST_F(StorageTest, OnlyAPlainFileIsReadAndAnythingElseIsSetAsideAsItIs) {
       {"larger than", regular,
        [&] {
          profile.Write(save.filename(), Scrambled(document));
-         fs::resize_file(save, KeyValueFile::kMostBytes + 1);
+         fs::resize_file(save, FileStore::kLimits.bytes + 1);
        }},
       {"a link", symlink, [&] { fs::create_symlink("/dev/zero", save); }},
       {"a pipe", fifo, [&] { ASSERT_EQ(mkfifo(save.c_str(), 0600), 0); }},
@@ -196,9 +197,10 @@ TEST_F(StorageTest, OnlyAPlainFileIsReadAndAnythingElseIsSetAsideAsItIs) {
   EXPECT_EQ(fs::read_symlink(earlier), "gone");
   EXPECT_EQ(ReadFile(elsewhere), Scrambled(document));
 
-  // Far larger than the game's own, as one that keeps a long remote configuration.
+  // Far larger than the game's own, and just within the limit.
   Launch();
-  profile.Write(save.filename(), Scrambled(document + std::string(std::size_t{8} << 20U, ' ')));
+  profile.Write(save.filename(),
+                Scrambled(document + std::string(FileStore::kLimits.bytes - document.size(), ' ')));
   EXPECT_EQ(FileStore::GetInt("a"), 1);
 }
 

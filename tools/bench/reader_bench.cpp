@@ -22,6 +22,9 @@ namespace fs = std::filesystem;
 
 constexpr int kElements = 200'000;
 constexpr int kMembers = 50'000;
+/// As many entries as the save's count of values lets through, three to an entry, with room for the
+/// document's own and the game's flag.
+constexpr int kSaveEntries = static_cast<int>((FileStore::kLimits.entries - 16) / 3);
 constexpr std::size_t kLongName = 1'000'000;
 constexpr std::string_view kVersion = "1.0";
 
@@ -79,7 +82,7 @@ void Measure(benchmark::State& state, const Profile& profile, const std::string&
 void ReadKeptConfiguration(benchmark::State& state, Shape shape) {
   const Profile profile;
   const std::string reply = WideDocument(shape);
-  KeyValueFile preferences(profile.path / "preferences.json", {});
+  KeyValueFile preferences(profile.path / "preferences.json", {}, Preferences::kLimits);
   preferences.Set<std::string>(BLXconfigsHandler::kStoredConfigKey, reply);
   preferences.Set<std::string>("vers_app", std::string(kVersion));
   preferences.Set<std::string>("uniqueID", Random::Uuid());
@@ -98,7 +101,7 @@ std::string WideSave(Shape shape) {
                    {"BoolData", Json::array({{{"Key", "sound"}, {"Value", true}}})}};
   if (shape == Shape::elements) {
     Json& entries = document["IntData"];
-    for (int i = 0; i < kElements; ++i) {
+    for (int i = 0; i < kSaveEntries; ++i) {
       entries.push_back({{"Key", fmt::format("extra{}", i)}, {"Value", i}});
     }
   } else {

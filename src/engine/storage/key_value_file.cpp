@@ -71,21 +71,68 @@ KeyValueFile::Maps ReadDocument(const Json& document) {
   return maps;
 }
 
-Json WriteDocument(const KeyValueFile::Maps& maps) {
-  Json document;
-  ForEachMap(maps, [&](const auto& map, const char* name) {
-    Json& entries = document[name] = Json::array();
-    for (const auto& [key, value] : map) {
-      entries.push_back({{"Key", key}, {"Value", Encode(value)}});
+/// A text as the JSON library spells it, but copied in runs rather than letter by letter, since one
+/// value may be megabytes long.
+void AppendQuoted(std::string& out, std::string_view text) {
+  // The library mends a broken letter; ours never holds one, but a text may come from anywhere.
+  if (!IsUtf8(text)) {
+    out += WriteJson(Json(std::string(text)));
+    return;
+  }
+  out += '"';
+  std::size_t plain = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte >= 0x20 && byte != '"' && byte != '\\') continue;
+    out.append(text.substr(plain, at - plain));
+    plain = at + 1;
+    switch (byte) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default: out += fmt::format("\\u{:04x}", byte);
     }
+  }
+  out.append(text.substr(plain));
+  out += '"';
+}
+
+void AppendValue(std::string& out, const std::string& value) { AppendQuoted(out, value); }
+void AppendValue(std::string& out, int value) { fmt::format_to(std::back_inserter(out), "{}", value); }
+void AppendValue(std::string& out, float value) { out += WriteJson(Encode(value)); }
+void AppendValue(std::string& out, bool value) { out += value ? "true" : "false"; }
+
+/// Writes the document straight from the maps, in one pass over them, as the JSON library would
+/// write it: a document built first would hold every unknown entry a second time.
+std::string WriteDocument(const KeyValueFile::Maps& maps, std::size_t& values) {
+  std::string text = "{";
+  values = 1;
+  ForEachMap(maps, [&](const auto& map, const char* name) {
+    if (text.size() > 1) text += ',';
+    fmt::format_to(std::back_inserter(text), "\"{}\":[", name);
+    ++values;
+    for (bool first = true; const auto& [key, value] : map) {
+      text += std::exchange(first, false) ? "{\"Key\":" : ",{\"Key\":";
+      AppendQuoted(text, key);
+      text += ",\"Value\":";
+      AppendValue(text, value);
+      text += '}';
+      values += 3;
+    }
+    text += ']';
   });
-  return document;
+  return text + '}';
 }
 
 }  // namespace
 
-KeyValueFile::KeyValueFile(std::filesystem::path path, std::string_view codeword)
-    : path_(std::move(path)), codeword_(ToUtf16(codeword)) {
+KeyValueFile::KeyValueFile(std::filesystem::path path, std::string_view codeword,
+                           const TextLimits& limits)
+    : path_(std::move(path)), codeword_(ToUtf16(codeword)), limits_(limits) {
   try {
     Read();
   } catch (const std::exception& failure) {
@@ -99,16 +146,18 @@ KeyValueFile::KeyValueFile(std::filesystem::path path, std::string_view codeword
 }
 
 void KeyValueFile::Read() {
-  const auto text = ReadOwnFile(path_, kLimits.bytes);
+  auto text = ReadOwnFile(path_, limits_.bytes);
   if (!text) return;
-  maps = ReadDocument(ParseJson(Scramble(WithoutByteOrderMark(*text)), kLimits));
+  text->erase(0, text->size() - WithoutByteOrderMark(*text).size());
+  maps = ReadDocument(ParseJson(Scramble(*std::move(text)), limits_));
 }
 
 bool KeyValueFile::Write() const {
   try {
     if (blocked_) throw std::runtime_error(path_.string() + " is unreadable and in the way");
-    const Json document = WriteDocument(maps);
-    WriteOwnFile(path_, Scramble(WriteJson(document)), CountValues(document), kLimits);
+    std::size_t values = 0;
+    std::string text = WriteDocument(maps, values);
+    WriteOwnFile(path_, Scramble(std::move(text)), values, limits_);
     return true;
   } catch (const std::exception& failure) {
     Log::Error(fmt::format("Not saved: {}", failure.what()));
@@ -116,18 +165,17 @@ bool KeyValueFile::Write() const {
   }
 }
 
-std::string KeyValueFile::Scramble(std::string_view text) const {
-  if (codeword_.empty()) return std::string(text);
+std::string KeyValueFile::Scramble(std::string text) const {
+  if (codeword_.empty()) return text;
   const auto isAscii = [](auto unit) { return static_cast<std::uint32_t>(unit) < 0x80; };
   if (std::ranges::all_of(codeword_, isAscii) && std::ranges::all_of(text, [&](char byte) {
         return isAscii(static_cast<unsigned char>(byte));
       })) {
     // Each byte is its own unit, and stays one.
-    std::string bytes(text);
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-      bytes[i] = static_cast<char>(bytes[i] ^ codeword_[i % codeword_.size()]);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      text[i] = static_cast<char>(text[i] ^ codeword_[i % codeword_.size()]);
     }
-    return bytes;
+    return text;
   }
   std::u16string units = ToUtf16(text);
   for (std::size_t i = 0; i < units.size(); ++i) units[i] ^= codeword_[i % codeword_.size()];

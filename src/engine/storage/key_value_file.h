@@ -19,18 +19,15 @@ class KeyValueFile {
   using Map = std::map<std::string, T, std::less<>>;
   using Maps = std::tuple<Map<std::string>, Map<int>, Map<float>, Map<bool>>;
 
-  /// A finished campaign saves in under 4 KB, but the preferences keep the remote configuration's
-  /// reply, which may be as long as a reply may be (32 MiB) and grows up to six times as an escaped
-  /// text. This leaves room for any file that the game writes and keeps out a runaway one.
+  /// For a document of the profile that has no bound of its own, such as the local board, whose
+  /// names have no length limit: it keeps out a runaway file.
   static constexpr std::size_t kMostBytes = std::size_t{256} << 20U;
-  /// Three to an entry: about 2.8 million entries, ten thousand times what the game writes, and a
-  /// quarter of what tiny entries could fill the size with.
   static constexpr std::size_t kMostValues = std::size_t{8} << 20U;
-  /// What the reader takes, and so all that the writer writes.
   static constexpr TextLimits kLimits{.bytes = kMostBytes, .entries = kMostValues};
 
   /// Reads the file, if there is one. The text is scrambled with the codeword, if there is one.
-  KeyValueFile(std::filesystem::path path, std::string_view codeword);
+  /// The file is read only within the limits, and so only that much is ever written.
+  KeyValueFile(std::filesystem::path path, std::string_view codeword, const TextLimits& limits);
 
   template <class T>
   Map<T>& Of() {
@@ -54,10 +51,11 @@ class KeyValueFile {
  private:
   void Read();
   /// Its own inverse.
-  std::string Scramble(std::string_view text) const;
+  std::string Scramble(std::string text) const;
 
   std::filesystem::path path_;
   std::u16string codeword_;
+  TextLimits limits_;
   /// An unreadable file that could not be set aside must not be written over.
   bool blocked_ = false;
 };

@@ -1,6 +1,8 @@
 #include "engine/storage/stores.h"
 
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/application.h"
 #include "engine/core/per_run.h"
@@ -12,21 +14,43 @@ namespace {
 struct SaveFile : KeyValueFile {
   SaveFile() : SaveFile(Application::Current().settings()) {}
   explicit SaveFile(const LaunchSettings& settings)
-      : KeyValueFile(settings.profile / "saveData.txt", settings.saveCodeword) {}
+      : KeyValueFile(settings.profile / "saveData.txt", settings.saveCodeword, FileStore::kLimits) {}
 
   template <class T>
   void SetAndWrite(std::string_view key, T value) {
+    if (grouping) Remember<T>(key);
     Set(key, std::move(value));
     if (!grouping) Write();
   }
 
+  /// Notes what a set in a group replaces, so that a group that fails can be taken back without a
+  /// copy of the whole store, unknown entries and all.
+  template <class T>
+  void Remember(std::string_view key) {
+    const auto found = Of<T>().find(key);
+    std::optional<T> old;
+    if (found != Of<T>().end()) old = found->second;
+    undo.emplace_back([key = std::string(key), old = std::move(old)](SaveFile& file) {
+      if (old) {
+        file.Of<T>().insert_or_assign(key, *old);
+      } else {
+        file.Of<T>().erase(key);
+      }
+    });
+  }
+  void TakeBack(std::size_t count) {
+    for (; undo.size() > count; undo.pop_back()) undo.back()(*this);
+  }
+
   bool grouping = false;
+  std::vector<std::function<void(SaveFile&)>> undo;
 };
 PerRun<SaveFile> saveFile;
 
 struct PreferencesFile : KeyValueFile {
   PreferencesFile()
-      : KeyValueFile(Application::Current().settings().profile / "preferences.json", {}) {}
+      : KeyValueFile(Application::Current().settings().profile / "preferences.json", {},
+                     Preferences::kLimits) {}
 
   /// Here a key has one value, whatever its type.
   template <class T>
@@ -64,17 +88,19 @@ void SetFloat(std::string_view key, float value) { saveFile->SetAndWrite(key, va
 void SetBool(std::string_view key, bool value) { saveFile->SetAndWrite(key, value); }
 
 bool WriteTogether(const std::function<void()>& sets) {
-  KeyValueFile::Maps before = saveFile->maps;
+  const std::size_t done = saveFile->undo.size();
   const bool nested = std::exchange(saveFile->grouping, true);
   try {
     sets();
   } catch (...) {
-    saveFile->maps = std::move(before);
+    saveFile->TakeBack(done);
     saveFile->grouping = nested;
     throw;
   }
   saveFile->grouping = nested;
-  return nested || saveFile->Write();
+  if (nested) return true;
+  saveFile->undo.clear();
+  return saveFile->Write();
 }
 
 }  // namespace FileStore

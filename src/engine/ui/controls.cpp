@@ -128,7 +128,14 @@ void InputField::Type(std::string_view typed) {
   std::u32string letters = ToCodePoints(typed);
   std::erase_if(letters,
                 [](char32_t code) { return code < 0x20 || (code >= 0x7F && code < 0xA0); });
-  const std::string clean = ToUtf8(letters);
+  std::string clean = ToUtf8(letters);
+  const std::size_t room = mostBytes - std::min(mostBytes, text_.size());
+  if (clean.size() > room) {
+    // Not through the middle of a letter.
+    std::size_t end = room;
+    while (end > 0 && (static_cast<unsigned char>(clean[end]) & 0xC0U) == 0x80U) --end;
+    clean.resize(end);
+  }
   text_.insert(caret_, clean);
   caret_ += clean.size();
   Show();

@@ -134,6 +134,8 @@ class InputField : public Control {
   Ref<Text> textView;
   /// Shows while the text is empty.
   Ref<Text> placeholder;
+  /// Typing stops at this many bytes.
+  std::size_t mostBytes = std::string::npos;
 
   const std::string& text() const { return text_; }
   void SetText(std::string text);

@@ -1,3 +1,4 @@
+#include "engine/storage/stores.h"
 #include "scenes/offers.h"
 #include "scenes/windows/parts.h"
 #include "scenes/windows/window_templates.h"
@@ -105,6 +106,7 @@ Object& MakeNameEditor(Object& canvas) {
   kit::Picture(edit, "icons/edit", Sized({30, 30}));
   view.editButton = edit.Add<CustomButton>();
   view.nameInputField = AddNameField(frame);
+  view.nameInputField->mostBytes = FileStore::kLongestText;
   view.shadowText = view.nameInputField->placeholder;
   return root;
 }
