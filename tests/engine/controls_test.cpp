@@ -222,6 +222,14 @@ TEST_F(ControlsTest, AnInputFieldEditsWholeLettersAndKeepsItsCaretInView) {
   Step();
   EXPECT_EQ(field.text().size(), 100);
   EXPECT_TRUE(Inspection::Items().at(0).cut);
+
+  // Typing stops at the limit, before a letter that would not fit whole.
+  field.mostBytes = 7;
+  field.SetText("рß");
+  field.Type("øøw");
+  EXPECT_EQ(field.text(), "рßø");
+  field.Type("wx");
+  EXPECT_EQ(field.text(), "рßøw");
 }
 
 template <class... Classes>

@@ -145,6 +145,54 @@ TEST_F(StorageTest, ReadsAFileOfManyEntriesOrManyMembersWhole) {
   EXPECT_EQ(Preferences::GetString("name"), "Ulf");
 }
 
+TEST_F(StorageTest, TheMostThatTheGameWritesIsKeptAndASaveOrPreferencesPastItAreSetAside) {
+  // The longest name, each of its letters written as six, and a reply that JSON writes as twice
+  // its length.
+  const std::string name(FileStore::kLongestText, '\x01');
+  const std::string reply =
+      '"' + std::string(DocumentLimits::kRemoteConfiguration.bytes - 2, '\\') + '"';
+  ASSERT_NO_THROW(ParseJson(reply, DocumentLimits::kRemoteConfiguration));
+  FileStore::WriteTogether([&] {
+    for (int i = 0; i < 150; ++i) FileStore::SetFloat(fmt::format("stock{}", i), 1.5f);
+    FileStore::SetString("playerName", name);
+  });
+  Preferences::SetString("default_storage_configs", reply);
+  Preferences::SetString("uniqueID", std::string(36, '0'));
+  Preferences::Save();
+  EXPECT_THAT(TakeLog(LogType::Error), testing::IsEmpty());
+  Launch();
+  EXPECT_EQ(FileStore::GetString("playerName"), name);
+  EXPECT_EQ(Preferences::GetString("default_storage_configs"), reply);
+
+  const std::string entry = R"({"IntData":[{"Key":"a","Value":1}]})";
+  const auto padded = [&](std::size_t size) {
+    return entry.substr(0, entry.size() - 1) + std::string(size - entry.size(), ' ') + '}';
+  };
+  std::string tooMany = R"({"BoolData":[)";
+  for (std::size_t i = 0; i < FileStore::kLimits.entries / 3; ++i)
+    tooMany += R"({"Key":"","Value":true},)";
+  tooMany.back() = ']';
+  const std::vector<std::pair<fs::path, std::string>> pastLimits{
+      {save, Scrambled(padded(FileStore::kLimits.bytes + 1))},
+      {save, Scrambled(tooMany + ",\"IntData\":[{\"Key\":\"a\",\"Value\":1}]}")},
+      {profile.path() / "preferences.json", padded(Preferences::kLimits.bytes + 1)},
+  };
+  for (const auto& [file, contents] : pastLimits) {
+    SCOPED_TRACE(file.filename().string() + " of " + std::to_string(contents.size()));
+    Launch();
+    fs::remove(file.string() + ".unreadable");
+    profile.Write(file.filename(), contents);
+    EXPECT_EQ(FileStore::GetInt("a", -1) + Preferences::GetInt("a", -1), -2);
+    EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr("cannot be read")));
+    EXPECT_EQ(ReadFile(file.string() + ".unreadable"), contents);
+  }
+  // Just within them, they are read.
+  Launch();
+  profile.Write(save.filename(), Scrambled(padded(FileStore::kLimits.bytes)));
+  profile.Write("preferences.json", padded(Preferences::kLimits.bytes));
+  EXPECT_EQ(FileStore::GetInt("a") + Preferences::GetInt("a"), 2);
+}
+
 TEST_F(StorageTest, EachUnreadableFileIsReportedAndKept) {
   const std::vector<std::string> broken{
       "", "plain \xFF text", Scrambled(R"({"IntData":[{"Key":"a","Value":1})"), Scrambled("[]"),

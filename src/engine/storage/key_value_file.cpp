@@ -102,7 +102,9 @@ void AppendQuoted(std::string& out, std::string_view text) {
 }
 
 void AppendValue(std::string& out, const std::string& value) { AppendQuoted(out, value); }
-void AppendValue(std::string& out, int value) { fmt::format_to(std::back_inserter(out), "{}", value); }
+void AppendValue(std::string& out, int value) {
+  fmt::format_to(std::back_inserter(out), "{}", value);
+}
 void AppendValue(std::string& out, float value) { out += WriteJson(Encode(value)); }
 void AppendValue(std::string& out, bool value) { out += value ? "true" : "false"; }
 

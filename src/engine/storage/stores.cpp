@@ -14,7 +14,8 @@ namespace {
 struct SaveFile : KeyValueFile {
   SaveFile() : SaveFile(Application::Current().settings()) {}
   explicit SaveFile(const LaunchSettings& settings)
-      : KeyValueFile(settings.profile / "saveData.txt", settings.saveCodeword, FileStore::kLimits) {}
+      : KeyValueFile(settings.profile / "saveData.txt", settings.saveCodeword, FileStore::kLimits) {
+  }
 
   template <class T>
   void SetAndWrite(std::string_view key, T value) {

@@ -49,9 +49,9 @@ namespace Preferences {
 /// so each of its bytes is written as two at most: `\"`, `\\`, `\t`, `\n` or `\r`.
 /// A MiB more holds the dozen short settings beside it, whose values are counts, codes and names of
 /// versions.
-inline constexpr TextLimits kLimits{.bytes = 2 * DocumentLimits::kRemoteConfiguration.bytes +
-                                             (std::size_t{1} << 20U),
-                                    .entries = 65'536};
+inline constexpr TextLimits kLimits{
+    .bytes = 2 * DocumentLimits::kRemoteConfiguration.bytes + (std::size_t{1} << 20U),
+    .entries = 65'536};
 
 std::string GetString(std::string_view key, std::string fallback = {});
 int GetInt(std::string_view key, int fallback = 0);
