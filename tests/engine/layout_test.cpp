@@ -117,17 +117,24 @@ TEST_F(LayoutTest, TextBreaksShrinksAndIsCut) {
 class ShapingTest : public LayoutTest {
  public:
   struct Ruler : Display {
-    explicit Ruler(std::size_t& most) : longest(most) {}
+    Ruler(std::size_t& most, std::size_t& all) : longest(most), measured(all) {}
     float TextWidth(std::string_view font, std::string_view text) override {
-      longest = std::max(longest, ToCodePoints(text).size());
+      const std::size_t points = ToCodePoints(text).size();
+      longest = std::max(longest, points);
+      measured += points;
       return Display::TextWidth(font, text);
     }
     std::size_t& longest;
+    std::size_t& measured;
   };
 
-  void FillPorts(Ports& ports) override { ports.display = std::make_unique<Ruler>(longest); }
+  void FillPorts(Ports& ports) override {
+    ports.display = std::make_unique<Ruler>(longest, measured);
+  }
 
   std::size_t longest = 0;
+  /// Code points, in all.
+  std::size_t measured = 0;
 };
 
 TEST_F(ShapingTest, ALetterTakesNoMoreMarksThanAFontCanStack) {
@@ -143,6 +150,26 @@ TEST_F(ShapingTest, ALetterTakesNoMoreMarksThanAFontCanStack) {
   }
   // A word that is broken keeps each letter's marks with it.
   EXPECT_EQ(Spell(LayOutText("Ве\u0301ликий", {.overflow = wrap}, {20, 50})), "В|е\u0301|ли|ки|й");
+}
+
+TEST_F(ShapingTest, AWordOfAMegabyteCostsWhatItsBoxCanShow) {
+  // Letters, joiners and the controls of writing direction, each of the last a cluster of its own.
+  std::string word;
+  while (word.size() < std::size_t{1} << 20U) word += "ab\u200D\u202Ec\u2066";
+  for (const TextStyle& style :
+       {TextStyle{.overflow = extend}, TextStyle{.minSize = 10, .overflow = wrap},
+        TextStyle{.overflow = cut}}) {
+    measured = 0;
+    const TextLayout layout = LayOutText("Ulf " + word, style, {100, 50});
+    EXPECT_LT(measured, 50'000);
+    EXPECT_LT(layout.plainText.size(), 50'000U);
+    EXPECT_TRUE(layout.plainText.starts_with("Ulf ab"));
+    EXPECT_TRUE(layout.cut);
+  }
+  // A box of no set size shows no more than the largest window.
+  measured = 0;
+  LayOutText(word, {.overflow = wrap}, {0, 0});
+  EXPECT_LT(measured, 50'000);
 }
 
 TEST_F(LayoutTest, TextIsLaidOutOnlyWhenChangedAndLookedAt) {

@@ -88,6 +88,26 @@ std::string WithClustersCut(std::string_view text) {
   return cut;
 }
 
+std::string_view FirstClusters(std::string_view text, std::size_t count) {
+  utf8proc_int32_t state = 0;
+  char32_t former = 0;
+  std::size_t clusters = 0;
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    std::string_view after = rest;
+    const char32_t point = TakeCodePoint(after);
+    const bool starts =
+        rest.size() == text.size() ||
+        utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(former),
+                                         static_cast<utf8proc_int32_t>(point), &state);
+    if (starts && clusters == count) break;
+    clusters += starts ? 1 : 0;
+    former = point;
+    rest = after;
+  }
+  return text.substr(0, text.size() - rest.size());
+}
+
 std::u32string ToCodePoints(std::string_view text) {
   std::u32string points;
   points.reserve(text.size());

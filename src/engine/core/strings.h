@@ -29,6 +29,8 @@ inline constexpr std::size_t kMostInCluster = 30;
 /// The text without what goes past that limit. Shaping a long cluster takes time that grows as its
 /// square.
 std::string WithClustersCut(std::string_view text);
+/// The front of the text that holds its first `count` clusters. It looks no further into the text.
+std::string_view FirstClusters(std::string_view text, std::size_t count);
 
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);

@@ -19,6 +19,13 @@ constexpr std::string_view kOpenColour = "<color=#";
 constexpr std::string_view kCloseColour = "</color>";
 /// Forgives the rounding in a box that was sized to its text.
 constexpr float kSlack = 0.01f;
+/// In font sizes: narrower than any letter or space that shows, a hair space being a sixth.
+constexpr float kThinnest = 0.1f;
+/// What a line that is not broken at the box's width, or a box of no set height, may reach: no
+/// window is wider or taller.
+constexpr float kLongestLine = 8192;
+/// However large the box: more letters than a screen holds at a size that can be read.
+constexpr std::size_t kMostClusters = 8192;
 
 PerRun<std::int64_t> layoutCount;
 
@@ -30,6 +37,8 @@ struct Piece {
   std::optional<Colour> colour;
   float width = 0;
   bool breaks = true;
+  /// Among the text's pieces, for one that has not been broken into letters.
+  std::optional<std::size_t> index = {};
 
   bool IsSpace() const { return breaks && text == " "; }
   bool EndsWord() const { return IsSpace() || text == "\n" || text.ends_with('-'); }
@@ -110,24 +119,42 @@ class Typesetter {
 
   void Add(std::string_view token, std::optional<Colour> colour) {
     if (token == "\r") return;
+    letters_.emplace_back();
     const bool lineBreak = token == "\n" && style_.overflow != Overflow::cut;
     if (!lineBreak && static_cast<unsigned char>(token.front()) < ' ') token = " ";
     const Sprite icon = style_.iconFolder.empty()
                             ? nullptr
                             : Pictures::Find(style_.iconFolder + '/' + std::string(token));
-    if (!icon) return pieces_.push_back(Measured(token, colour));
-    // An amount and its icon stay on one line.
-    if (!pieces_.empty() && pieces_.back().IsSpace()) pieces_.back().breaks = false;
-    pieces_.push_back({"", icon, colour, TextLayout::kIconHeight * icon->size.x / icon->size.y});
+    if (!icon) {
+      pieces_.push_back(Measured(token, colour));
+    } else {
+      // An amount and its icon stay on one line.
+      if (!pieces_.empty() && pieces_.back().IsSpace()) pieces_.back().breaks = false;
+      pieces_.push_back({"", icon, colour, TextLayout::kIconHeight * icon->size.x / icon->size.y});
+    }
+    pieces_.back().index = pieces_.size() - 1;
   }
 
+  /// Each piece's letters are measured once, however many sizes are tried.
   Line Letters(std::span<const Piece> pieces) const {
     Line letters;
     for (const Piece& piece : pieces) {
       if (piece.icon) letters.push_back(piece);
-      for (const std::string_view letter : Clusters(piece.text)) {
-        letters.push_back(Measured(letter, piece.colour));
+      if (piece.index) {
+        std::optional<Line>& known = letters_[*piece.index];
+        if (!known) known = LettersOf(piece);
+        letters.insert(letters.end(), known->begin(), known->end());
+      } else {
+        for (const Piece& letter : LettersOf(piece)) letters.push_back(letter);
       }
+    }
+    return letters;
+  }
+
+  Line LettersOf(const Piece& piece) const {
+    Line letters;
+    for (const std::string_view letter : Clusters(piece.text)) {
+      letters.push_back(Measured(letter, piece.colour));
     }
     return letters;
   }
@@ -179,7 +206,22 @@ class Typesetter {
   const TextStyle& style_;
   std::string plainText_;
   std::vector<Piece> pieces_;
+  mutable std::vector<std::optional<Line>> letters_;
 };
+
+/// As many clusters as the box could show at the smallest size, were each as thin as a hair.
+std::size_t MostShown(const TextStyle& style, Vec2 box) {
+  const auto smallest = static_cast<float>(
+      std::max(1, style.minSize > 0 ? std::min(style.minSize, style.size) : style.size));
+  const float width = box.x > 0 && style.overflow != Overflow::extend ? box.x : kLongestLine;
+  const float height = box.y > 0 ? box.y : kLongestLine;
+  // A line that shows in part, and one more.
+  const float lines = style.overflow == Overflow::cut
+                          ? 1
+                          : std::floor(height / (TextLayout::kLineHeight * smallest)) + 2;
+  const float perLine = std::ceil(width / (kThinnest * smallest)) + 1;
+  return static_cast<std::size_t>(std::min(lines * perLine, static_cast<float>(kMostClusters)));
+}
 
 float Share(TextStyle::Align align) {
   return align == TextStyle::Align::start ? 0 : align == TextStyle::Align::centre ? 0.5f : 1;
@@ -218,7 +260,11 @@ std::int64_t TextsLaidOut() { return *layoutCount; }
 
 TextLayout LayOutText(const std::string& text, const TextStyle& style, Vec2 box) {
   ++*layoutCount;
-  const std::string shaped = WithClustersCut(text);
+  // Past what the box could show, a text costs nothing, however long it is.
+  const std::string_view shown = FirstClusters(text, MostShown(style, box));
+  const bool shortened = shown.size() < text.size();
+  std::string shaped = WithClustersCut(shown);
+  if (shortened) shaped += kEllipsis;
   const Typesetter typesetter(shaped, style);
   TextLayout layout{text, style, box, typesetter.plainText()};
   const float room = box.x > 0 ? box.x + kSlack : std::numeric_limits<float>::infinity();
@@ -226,7 +272,7 @@ TextLayout LayOutText(const std::string& text, const TextStyle& style, Vec2 box)
   for (int size = std::max(style.size, 1);; --size) {
     layout.fontSize = static_cast<float>(size);
     broken = typesetter.Break(room / layout.fontSize);
-    layout.cut = broken.cut;
+    layout.cut = broken.cut || shortened;
     Measure(layout, broken.lines);
     if (style.minSize <= 0 || size <= style.minSize || !(layout.overflows || layout.cut)) break;
   }
