@@ -196,6 +196,24 @@ void Start(Session& /*session*/) {
   Report("peak", Megabytes("VmHWM:"));
 }
 
+/// The start, and then the longest frame of the first periodic save.
+void Save(Session& session) {
+  ReportLaunch();
+  session.Skip(1);
+  SaveManager& saver = SaveManager::Instance();
+  const float interval = std::exchange(saver.savingTimeOut, 1);
+  std::vector<std::string> written;
+  const double longest = session.LongestFrameOf([&] {
+    written = FilesWritten(session.game.options.profile, [&] { session.game.Wait(1.5f); });
+  });
+  saver.savingTimeOut = interval;
+  if (std::ranges::count(written, "saveData.txt.tmp") == 0) {
+    throw std::runtime_error("the periodic save wrote nothing");
+  }
+  Report("saveFrame", longest);
+  Report("peak", Megabytes("VmHWM:"));
+}
+
 void Counts(Session& session) {
   std::int64_t textWork = TextWorkAtRest(session);
   for (const char* opener : kOpeners) {
@@ -233,8 +251,8 @@ void PrepareProfile(const fs::path& profile, const fs::path& picture) {
 
 void RunProbe(std::string_view name, const fs::path& profile, const fs::path& data) {
   const std::map<std::string_view, void (*)(Session&)> probes{
-      {"fight", Fight},     {"tour", Tour},     {"hours", Hours},
-      {"reloads", Reloads}, {"counts", Counts}, {"start", Start}};
+      {"fight", Fight},   {"tour", Tour},   {"hours", Hours}, {"reloads", Reloads},
+      {"counts", Counts}, {"start", Start}, {"save", Save}};
   const auto probe = probes.find(name);
   if (probe == probes.end()) throw std::runtime_error("there is no such probe");
   Session session(profile, data);

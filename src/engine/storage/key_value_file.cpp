@@ -71,6 +71,8 @@ KeyValueFile::Maps ReadDocument(const Json& document) {
   return maps;
 }
 
+constexpr std::string_view kHexDigits = "0123456789abcdef";
+
 /// A text as the JSON library spells it, but copied in runs rather than letter by letter, since one
 /// value may be megabytes long.
 void AppendQuoted(std::string& out, std::string_view text) {
@@ -94,7 +96,10 @@ void AppendQuoted(std::string& out, std::string_view text) {
       case '\n': out += "\\n"; break;
       case '\r': out += "\\r"; break;
       case '\t': out += "\\t"; break;
-      default: out += fmt::format("\\u{:04x}", byte);
+      default:
+        out += "\\u00";
+        out += kHexDigits[byte >> 4U];
+        out += kHexDigits[byte & 15U];
     }
   }
   out.append(text.substr(plain));
