@@ -13,6 +13,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/json.h"
+#include "engine/core/strings.h"
 #include "engine/storage/files.h"
 #include "engine/storage/key_value_file.h"
 #include "engine/storage/resources.h"
@@ -117,6 +118,11 @@ TEST_F(StorageTest, TextsComeBackAndEachTypeHasKeysOfItsOwn) {
   EXPECT_EQ(FileStore::GetFloat(text, 7), 7);
   EXPECT_EQ(Preferences::GetString("name"), text);
   EXPECT_TRUE(IsUtf8(ReadFile(save)));
+  // Scrambled unit by unit of UTF-16, whatever the lengths of the letters in UTF-8.
+  std::u16string units = ToUtf16(ReadFile(save));
+  for (std::size_t i = 0; i < units.size(); ++i) units[i] ^= settings.saveCodeword[i % 21];
+  EXPECT_THAT(ToUtf8(units),
+              HasSubstr(R"({"Key":)" + WriteJson(text) + R"(,"Value":)" + WriteJson(text) + "}"));
 }
 
 TEST_F(StorageTest, ReadsAndWritesTheScrambledDocument) {

@@ -1,5 +1,6 @@
 #include "engine/core/strings.h"
 
+#include <algorithm>
 #include <array>
 
 #include <fmt/core.h>
@@ -151,7 +152,27 @@ std::string ToUtf8(std::u16string_view units) {
   return text;
 }
 
-bool IsUtf8(std::string_view bytes) { return ToUtf8(ToCodePoints(bytes)) == bytes; }
+bool IsUtf8(std::string_view bytes) {
+  // A letter at a time, with nothing made: saves test texts of megabytes.
+  while (!bytes.empty()) {
+    if (IsAscii(bytes.front())) {
+      bytes.remove_prefix(1);
+      continue;
+    }
+    utf8proc_int32_t point = 0;
+    const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(bytes.data()),
+                                         std::ssize(bytes), &point);
+    std::array<utf8proc_uint8_t, 4> again{};
+    // Only the shortest spelling of a code point counts.
+    if (length <= 0 || utf8proc_encode_char(point, again.data()) != length ||
+        !std::equal(again.begin(), again.begin() + length,
+                    reinterpret_cast<const utf8proc_uint8_t*>(bytes.data()))) {
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(length));
+  }
+  return true;
+}
 
 std::string ToUpper(std::string_view text) { return MapCase(text, utf8proc_toupper); }
 std::string ToLower(std::string_view text) { return MapCase(text, utf8proc_tolower); }

@@ -175,18 +175,42 @@ bool KeyValueFile::Write() const {
 std::string KeyValueFile::Scramble(std::string text) const {
   if (codeword_.empty()) return text;
   const auto isAscii = [](auto unit) { return static_cast<std::uint32_t>(unit) < 0x80; };
-  if (std::ranges::all_of(codeword_, isAscii) && std::ranges::all_of(text, [&](char byte) {
-        return isAscii(static_cast<unsigned char>(byte));
-      })) {
-    // Each byte is its own unit, and stays one.
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      text[i] = static_cast<char>(text[i] ^ codeword_[i % codeword_.size()]);
-    }
-    return text;
+  if (!std::ranges::all_of(codeword_, isAscii) || !IsUtf8(text)) {
+    std::u16string units = ToUtf16(text);
+    for (std::size_t i = 0; i < units.size(); ++i) units[i] ^= codeword_[i % codeword_.size()];
+    return ToUtf8(units);
   }
-  std::u16string units = ToUtf16(text);
-  for (std::size_t i = 0; i < units.size(); ++i) units[i] ^= codeword_[i % codeword_.size()];
-  return ToUtf8(units);
+  // A unit changes only in its lowest seven bits, so each letter keeps its length in UTF-8 and is
+  // changed where it stands: those bits are in its last byte and the lowest bit of the one before.
+  const auto key = [&](std::size_t unit) {
+    return static_cast<std::uint32_t>(codeword_[unit % codeword_.size()]);
+  };
+  auto* bytes = reinterpret_cast<unsigned char*>(text.data());
+  for (std::size_t at = 0, unit = 0; at < text.size(); ++unit) {
+    const unsigned char lead = bytes[at];
+    if (lead < 0x80) {
+      bytes[at++] ^= static_cast<unsigned char>(key(unit));
+    } else if (lead < 0xF0) {
+      const std::size_t last = at + (lead < 0xE0 ? 1 : 2);
+      bytes[last] ^= static_cast<unsigned char>(key(unit) & 0x3FU);
+      bytes[last - 1] ^= static_cast<unsigned char>(key(unit) >> 6U);
+      at = last + 1;
+    } else {
+      // Two units: the first carries bits 10 to 19 of what lies past the basic plane.
+      std::uint32_t past = ((lead & 0x07U) << 18U | (bytes[at + 1] & 0x3FU) << 12U |
+                            (bytes[at + 2] & 0x3FU) << 6U | (bytes[at + 3] & 0x3FU)) -
+                           0x10000;
+      past ^= key(unit) << 10U ^ key(unit + 1);
+      const std::uint32_t point = past + 0x10000;
+      bytes[at] = static_cast<unsigned char>(0xF0U | point >> 18U);
+      bytes[at + 1] = static_cast<unsigned char>(0x80U | ((point >> 12U) & 0x3FU));
+      bytes[at + 2] = static_cast<unsigned char>(0x80U | ((point >> 6U) & 0x3FU));
+      bytes[at + 3] = static_cast<unsigned char>(0x80U | (point & 0x3FU));
+      at += 4;
+      ++unit;
+    }
+  }
+  return text;
 }
 
 }  // namespace yarl
