@@ -182,32 +182,36 @@ std::string KeyValueFile::Scramble(std::string text) const {
   }
   // A unit changes only in its lowest seven bits, so each letter keeps its length in UTF-8 and is
   // changed where it stands: those bits are in its last byte and the lowest bit of the one before.
-  const auto key = [&](std::size_t unit) {
-    return static_cast<std::uint32_t>(codeword_[unit % codeword_.size()]);
+  std::size_t next = 0;
+  const auto key = [&] {
+    const auto unit = static_cast<std::uint32_t>(codeword_[next]);
+    if (++next == codeword_.size()) next = 0;
+    return unit;
   };
   auto* bytes = reinterpret_cast<unsigned char*>(text.data());
-  for (std::size_t at = 0, unit = 0; at < text.size(); ++unit) {
+  for (std::size_t at = 0; at < text.size();) {
     const unsigned char lead = bytes[at];
     if (lead < 0x80) {
-      bytes[at++] ^= static_cast<unsigned char>(key(unit));
+      bytes[at++] ^= static_cast<unsigned char>(key());
     } else if (lead < 0xF0) {
       const std::size_t last = at + (lead < 0xE0 ? 1 : 2);
-      bytes[last] ^= static_cast<unsigned char>(key(unit) & 0x3FU);
-      bytes[last - 1] ^= static_cast<unsigned char>(key(unit) >> 6U);
+      const std::uint32_t unit = key();
+      bytes[last] ^= static_cast<unsigned char>(unit & 0x3FU);
+      bytes[last - 1] ^= static_cast<unsigned char>(unit >> 6U);
       at = last + 1;
     } else {
       // Two units: the first carries bits 10 to 19 of what lies past the basic plane.
       std::uint32_t past = ((lead & 0x07U) << 18U | (bytes[at + 1] & 0x3FU) << 12U |
                             (bytes[at + 2] & 0x3FU) << 6U | (bytes[at + 3] & 0x3FU)) -
                            0x10000;
-      past ^= key(unit) << 10U ^ key(unit + 1);
+      const std::uint32_t high = key();
+      past ^= high << 10U ^ key();
       const std::uint32_t point = past + 0x10000;
       bytes[at] = static_cast<unsigned char>(0xF0U | point >> 18U);
       bytes[at + 1] = static_cast<unsigned char>(0x80U | ((point >> 12U) & 0x3FU));
       bytes[at + 2] = static_cast<unsigned char>(0x80U | ((point >> 6U) & 0x3FU));
       bytes[at + 3] = static_cast<unsigned char>(0x80U | (point & 0x3FU));
       at += 4;
-      ++unit;
     }
   }
   return text;
