@@ -2,6 +2,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <tuple>
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -11,6 +12,7 @@
 #include "engine/storage/key_value_file.h"
 #include "engine/storage/stores.h"
 #include "platform/desktop/build_settings.h"
+#include "plugins/remoteconfig/blx_configs_handler.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 
@@ -44,6 +46,24 @@ std::uintmax_t FillSave(const fs::path& profile) {
   value.append(written % kCostlyUnitWritten, 'a');
   for (std::size_t i = 0; i < added; ++i) save.Set(fmt::format("unknown{:05}", i), value);
   if (!save.Write()) throw std::runtime_error("the filled save cannot be written");
+  return fs::file_size(path);
+}
+
+/// Keeps in the preferences the reply that grows the most as it is written, a valid one of 32 MiB,
+/// each of its bytes a backslash but the few around them. Answers the size of the file.
+std::uintmax_t FillPreferences(const fs::path& profile) {
+  const fs::path path = profile / "preferences.json";
+  KeyValueFile preferences(path, {}, Preferences::kLimits);
+  constexpr std::string_view kOpen = R"({"offers":")";
+  constexpr std::string_view kClose = R"("})";
+  std::string reply(kOpen);
+  // Pairs, each of which a string spells one backslash with.
+  reply.append(
+      (DocumentLimits::kRemoteConfiguration.bytes - kOpen.size() - kClose.size()) & ~std::size_t{1},
+      '\\');
+  reply += kClose;
+  preferences.Set(std::string(BLXconfigsHandler::kStoredConfigKey), reply);
+  if (!preferences.Write()) throw std::runtime_error("the filled preferences cannot be written");
   return fs::file_size(path);
 }
 
@@ -82,32 +102,42 @@ class SaveRuns {
   std::map<std::string, std::vector<double>> values_;
 };
 
-/// Starts of the game on a save at its limit, against starts on a plain one, by turns, and the
-/// longest frame of the first periodic save after each. "extraMB" should stay under 300,
-/// "extraSeconds" under 3, and "saveFrameMs" under 250.
-void StartAndSaveAtTheSavesLimit(benchmark::State& state) {
+/// Starts of the game on a save at its limit, and on preferences at theirs, against starts on a
+/// plain profile, by turns, and the longest frame of the first periodic save after each. Each
+/// "extraMB" should stay under 300, each "extraSeconds" under 3, and each "saveFrameMs" under 250.
+void StartAndSaveAtTheLimits(benchmark::State& state) {
   std::optional<VirtualDisplay> display;
   if (!std::getenv("DISPLAY")) setenv("DISPLAY", display.emplace().name().c_str(), 1);
   const TempFolder folder;
   const fs::path plain = folder.path() / "plain";
   const fs::path full = folder.path() / "full";
+  const fs::path kept = folder.path() / "kept";
   PrepareProfile(plain, folder.path() / "picture.png");
   fs::copy(plain, full, fs::copy_options::recursive);
-  const std::uintmax_t size = FillSave(full);
+  fs::copy(plain, kept, fs::copy_options::recursive);
+  const std::uintmax_t save = FillSave(full);
+  const std::uintmax_t preferences = FillPreferences(kept);
 
   SaveRuns without(plain);
-  SaveRuns with(full);
+  SaveRuns withSave(full);
+  SaveRuns withPreferences(kept);
   for ([[maybe_unused]] auto turn : state) {
     without.Measure();
-    with.Measure();
+    withSave.Measure();
+    withPreferences.Measure();
   }
-  state.counters["extraMB"] = with("peak") - without("peak");
-  state.counters["extraSeconds"] = with("readyAt") - without("readyAt");
-  state.counters["saveFrameMs"] = with("saveFrame");
   state.counters["plainSaveFrameMs"] = without("saveFrame");
-  state.counters["saveMB"] = static_cast<double>(size) / 1e6;
+  for (const auto& [name, runs, size] :
+       {std::tuple{"save", &withSave, save},
+        std::tuple{"preferences", &withPreferences, preferences}}) {
+    const std::string at = name;
+    state.counters[at + "ExtraMB"] = (*runs)("peak") - without("peak");
+    state.counters[at + "ExtraSeconds"] = (*runs)("readyAt") - without("readyAt");
+    state.counters[at + "SaveFrameMs"] = (*runs)("saveFrame");
+    state.counters[at + "MB"] = static_cast<double>(size) / 1e6;
+  }
 }
-BENCHMARK(StartAndSaveAtTheSavesLimit)->Iterations(3)->Unit(benchmark::kSecond);
+BENCHMARK(StartAndSaveAtTheLimits)->Iterations(3)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace yarl
