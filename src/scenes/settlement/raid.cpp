@@ -280,8 +280,21 @@ void Bowman::Pose(float progress) const {
 }
 
 Slider& AddHealthBar(Object& sign, std::string_view icon, Colour colour) {
-  Slider& bar = Bar(sign, "health", colour, At(kCentre, {8, 0}, {104, 28}));
-  kit::Picture(bar.object(), icon, At(kLeft, {-4, 0}, {40, 40}));
+  constexpr Vec2 kEmblem{40, 40};
+  constexpr float kEmblemMiddle = -4;
+  // The trough begins where the emblem ends, since a fill partly under it would look shorter
+  // than the share of health that it stands for.
+  constexpr float kEmblemEnd = kEmblemMiddle + kEmblem.x / 2;
+  constexpr float kTrough = 104;
+  Slider& bar =
+      Bar(sign, "health", colour, At(kCentre, {8 + kEmblemEnd / 2, 0}, {kTrough + kEmblemEnd, 28}));
+  Transform& groove = bar.fill->object().parent()->transform;
+  groove.sizeDelta.x -= kEmblemEnd;
+  groove.anchoredPosition.x += kEmblemEnd / 2;
+  // A full fill meets the rim at both ends, leaving no sliver of trough.
+  constexpr float kToTheRim = 3;
+  bar.fill->object().transform.sizeDelta.x += kToTheRim;
+  kit::Picture(bar.object(), icon, At(kLeft, {kEmblemMiddle, 0}, kEmblem));
   bar.object().SetActive(false);
   return bar;
 }
