@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/core/json.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
@@ -108,6 +109,34 @@ TEST_F(RaidLook, EachBarIsDrawnFilledByTheShareOfHealthLeft) {
         EXPECT_NEAR(DrawnShare(*shot, *trough, slider.fill->colour), share, 0.03f) << side;
       }
     }
+  }
+}
+
+TEST_F(RaidLook, BeatenRaidersFallBeforeTheVictoryShows) {
+  SavedGame::Settled(1, 500).Launch(game);
+  Scenes::FindFirst<AttackManager>()->StartFighting();
+  const auto figures = [] {
+    std::vector<Ref<Object>> shown;
+    for (const Placed& placed : Survey()) {
+      const auto* picture = placed.object->TryGet<Image>();
+      const bool raider = placed.object->parent() && placed.object->parent()->name == "raider";
+      if (raider && picture && picture->colour.a * placed.tint.a > 0.5f) {
+        shown.emplace_back(*placed.object);
+      }
+    }
+    return shown;
+  };
+  bool seenFalling = false;
+  for (int frame = 0; frame < 60 * 60 && game.State()["windows"].empty(); ++frame) {
+    game.Step(1);
+    seenFalling = seenFalling || std::ranges::any_of(figures(), [](const Ref<Object>& figure) {
+                    return std::abs(figure->transform.rotation) > 20;
+                  });
+  }
+  ASSERT_EQ(game.State()["windows"], Json{"SuccessPopup"});
+  EXPECT_TRUE(seenFalling) << "their fall is seen";
+  for (const Ref<Object>& figure : figures()) {
+    EXPECT_GT(std::abs(figure->transform.rotation), 60) << figure->Path() << " still stands";
   }
 }
 

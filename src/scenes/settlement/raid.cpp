@@ -1,9 +1,11 @@
 #include "scenes/settlement/raid.h"
 
 #include <array>
+#include <cmath>
 
 #include <fmt/core.h>
 #include <glm/common.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "engine/motion/tween.h"
 #include "engine/system/screen.h"
@@ -64,8 +66,24 @@ constexpr float kAir = 16;
 constexpr float kClearAbove = kStockBarHeight + kAir;
 constexpr float kClearBelow = 80 + kAir;
 
-/// A raider walks in, shoots, and runs off the way he came.
-AnimatorController RaiderLook(Object& raider, Image& figure, const Post& post, int look) {
+/// How long beaten raiders take to fall, which is less than the fight's last half exchange, so
+/// that they are down before its result shows.
+constexpr float kFallSeconds = 0.45f;
+/// How far they topple, clockwise: back, away from the stockade.
+constexpr float kFallDegrees = -82;
+/// The raiders' own cue, beside those of the fight.
+constexpr const char* kBeaten = "beaten";
+
+/// Leaning back by `degrees` about the feet: where the middle of a figure of that height moves.
+Vec2 Toppled(float height, float degrees) {
+  const float turn = glm::radians(degrees);
+  return Vec2(std::sin(turn), 1 - std::cos(turn)) * (-height / 2);
+}
+
+/// A raider walks in, shoots, and runs off the way he came; beaten, he falls where he stood and
+/// fades, a little after or before the others (`lag`, a share of the fall).
+AnimatorController RaiderLook(Object& raider, Image& figure, const Post& post, int look,
+                              float lag) {
   const std::string stem = fmt::format("raiders/{}_", look);
   const Bowman bowman(figure, stem, raider, {-45, 54}, post.target - post.stand);
   const Flipbook steps(stem + "walk", 4);
@@ -77,6 +95,7 @@ AnimatorController RaiderLook(Object& raider, Image& figure, const Post& post, i
     figure.colour.a = 1;
     body.anchoredPosition = Vec2(0);
     body.scale.x = 1;
+    body.rotation = 0;
   };
   const auto stand = [bowman](Object&, float) { bowman.Pose(0); };
   const auto flee = [&figure, &body, steps, bowman, post](Object&, float fled) {
@@ -85,21 +104,36 @@ AnimatorController RaiderLook(Object& raider, Image& figure, const Post& post, i
     body.anchoredPosition = -post.Approach() * fled;
     body.scale.x = -1;
   };
-  return {.clips = {{.name = "away", .pose = hide},
-                    {.name = "walk", .seconds = 0.55f, .loops = true, .pose = walk},
-                    {.name = "stand", .pose = stand},
-                    bowman.Shooting(),
-                    {.name = "flee", .seconds = 1.6f, .pose = flee}},
-          .transitions = {{"away", "walk", "isAlive"},
-                          {"walk", "flee", "isAlive", false},
-                          {"walk", "stand", "onPlace"},
-                          {"stand", "flee", "isAlive", false},
-                          {"stand", "shoot", "isShooting"},
-                          {"shoot", "stand", "isShooting", false},
-                          {.from = "flee", .to = "away", .afterClip = true}}};
+  const auto fall = [&figure, &body, steps, bowman, lag](Object&, float fallen) {
+    bowman.Pose(0);
+    figure.sprite = steps.At(0);
+    const float toppled = Between(fallen, lag, lag + 0.6f);
+    body.rotation = kFallDegrees * toppled * toppled;
+    body.anchoredPosition = Toppled(figure.object().LocalRect().size.y, body.rotation);
+    figure.colour.a = 1 - Between(fallen, lag + 0.45f, 1);
+  };
+  return {
+      .clips = {{.name = "away", .pose = hide},
+                {.name = "walk", .seconds = 0.55f, .loops = true, .pose = walk},
+                {.name = "stand", .pose = stand},
+                bowman.Shooting(),
+                {.name = "flee", .seconds = 1.6f, .pose = flee},
+                {.name = "fall", .seconds = kFallSeconds, .pose = fall}},
+      .transitions = {
+          {"walk", "fall", kBeaten},
+          {"stand", "fall", kBeaten},
+          {"shoot", "fall", kBeaten},
+          {.from = "fall", .to = "away", .parameter = "isAlive", .value = false, .afterClip = true},
+          {"away", "walk", "isAlive"},
+          {"walk", "flee", "isAlive", false},
+          {"walk", "stand", "onPlace"},
+          {"stand", "flee", "isAlive", false},
+          {"stand", "shoot", "isShooting"},
+          {"shoot", "stand", "isShooting", false},
+          {.from = "flee", .to = "away", .afterClip = true}}};
 }
 
-RedControl& AddRaider(Object& band, const Post& post) {
+RedControl& AddRaider(Object& band, const Post& post, float lag) {
   Object& raider = band.AddChild("raider");
   Image& figure = kit::Picture(raider, "raiders/0_walk0");
   figure.colour.a = 0;
@@ -110,17 +144,47 @@ RedControl& AddRaider(Object& band, const Post& post) {
   auto& view = raider.Add<RedView>();
   for (int look = 0; look < kRaiderLooks; ++look) {
     view.controllers.push_back(
-        std::make_shared<AnimatorController>(RaiderLook(raider, figure, post, look)));
+        std::make_shared<AnimatorController>(RaiderLook(raider, figure, post, look, lag)));
   }
   view.WhileAlive(raider.Add<Animator>().onClipEvent.Subscribe(XUSound::Play));
   return raider.Add<RedControl>();
 }
 
+/// Fells the raiders once their bar is empty, and has them stand up again for the next raid.
+class Felling : public Component {
+ public:
+  Ref<RedsManager> raiders;
+
+ private:
+  void OnStart() override {
+    WhileAlive(raiders->healthSlider->onValueChanged.Subscribe([this](float health) {
+      if (health <= 0 && raiders->healthSlider->object().IsActive()) Cue(true);
+    }));
+    WhileAlive(AttackManager::attackStateChanged->Subscribe([this](bool attack) {
+      if (attack) Cue(false);
+    }));
+  }
+
+  void Cue(bool beaten) const {
+    for (const auto& raider : raiders->reds) {
+      // One shot down on his way in falls where he is.
+      if (beaten) Tween::CancelAll(raider->object());
+      raider->object().Get<Animator>().SetBool(kBeaten, beaten);
+    }
+  }
+};
+
 RedsManager& AddRaiders(Object& raid, Signs& signs) {
   auto& raiders = raid.Add<RedsManager>();
-  for (const Post& post : kPosts) raiders.reds.emplace_back(AddRaider(raid, post));
+  constexpr float kLagStep = 0.06f;
+  float lag = 0;
+  for (const Post& post : kPosts) {
+    raiders.reds.emplace_back(AddRaider(raid, post, lag));
+    lag += kLagStep;
+  }
   raiders.healthSlider =
       AddHealthBar(signs.Add(raid, "raidersSign", kRaidersBar), "icons/sword", theme::kBanner);
+  raid.Add<Felling>().raiders = raiders;
   return raiders;
 }
 
