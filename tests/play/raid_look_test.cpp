@@ -112,7 +112,7 @@ TEST_F(RaidLook, EachBarIsDrawnFilledByTheShareOfHealthLeft) {
   }
 }
 
-TEST_F(RaidLook, BeatenRaidersFallBeforeTheVictoryShows) {
+TEST_F(RaidLook, BeatenRaidersFallOrRunBeforeTheVictoryShows) {
   SavedGame::Settled(1, 500).Launch(game);
   Scenes::FindFirst<AttackManager>()->StartFighting();
   const auto figures = [] {
@@ -126,17 +126,23 @@ TEST_F(RaidLook, BeatenRaidersFallBeforeTheVictoryShows) {
     }
     return shown;
   };
-  bool seenFalling = false;
+  const auto down = [](const Ref<Object>& figure) {
+    return std::abs(figure->transform.rotation) > 60;
+  };
+  const auto running = [](const Ref<Object>& figure) {
+    return figure->transform.scale.x < 0 && figure->transform.anchoredPosition.x > 0;
+  };
+  bool routed = false;
   for (int frame = 0; frame < 60 * 60 && game.State()["windows"].empty(); ++frame) {
     game.Step(1);
-    seenFalling = seenFalling || std::ranges::any_of(figures(), [](const Ref<Object>& figure) {
-                    return std::abs(figure->transform.rotation) > 20;
-                  });
+    routed = routed || std::ranges::any_of(figures(), [](const Ref<Object>& figure) {
+               return std::abs(figure->transform.rotation) > 20 || figure->transform.scale.x < 0;
+             });
   }
   ASSERT_EQ(game.State()["windows"], Json{"SuccessPopup"});
-  EXPECT_TRUE(seenFalling) << "their fall is seen";
+  EXPECT_TRUE(routed) << "their rout is seen";
   for (const Ref<Object>& figure : figures()) {
-    EXPECT_GT(std::abs(figure->transform.rotation), 60) << figure->Path() << " still stands";
+    EXPECT_TRUE(down(figure) || running(figure)) << figure->Path() << " still stands";
   }
 }
 

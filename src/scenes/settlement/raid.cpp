@@ -66,9 +66,9 @@ constexpr float kAir = 16;
 constexpr float kClearAbove = kStockBarHeight + kAir;
 constexpr float kClearBelow = 80 + kAir;
 
-/// How long beaten raiders take to fall, which is less than the fight's last half exchange, so
-/// that they are down before its result shows.
-constexpr float kFallSeconds = 0.45f;
+/// How long a beaten raider takes to fall and fade. He is down within the fight's last half
+/// exchange, before its result shows.
+constexpr float kFallSeconds = 0.6f;
 /// How far they topple, clockwise: back, away from the stockade.
 constexpr float kFallDegrees = -82;
 /// The raiders' own cue, beside those of the fight.
@@ -80,10 +80,18 @@ Vec2 Toppled(float height, float degrees) {
   return Vec2(std::sin(turn), 1 - std::cos(turn)) * (-height / 2);
 }
 
-/// A raider walks in, shoots, and runs off the way he came; beaten, he falls where he stood and
-/// fades, a little after or before the others (`lag`, a share of the fall).
+/// What a raider does once his band is beaten.
+struct Rout {
+  /// Else he runs.
+  bool falls;
+  /// When he starts to fall, as a share of the fall.
+  float lag;
+};
+
+/// A raider walks in, shoots, and runs off the way he came. Beaten, he runs at once, or falls
+/// where he stood and fades.
 AnimatorController RaiderLook(Object& raider, Image& figure, const Post& post, int look,
-                              float lag) {
+                              Rout rout) {
   const std::string stem = fmt::format("raiders/{}_", look);
   const Bowman bowman(figure, stem, raider, {-45, 54}, post.target - post.stand);
   const Flipbook steps(stem + "walk", 4);
@@ -104,14 +112,15 @@ AnimatorController RaiderLook(Object& raider, Image& figure, const Post& post, i
     body.anchoredPosition = -post.Approach() * fled;
     body.scale.x = -1;
   };
-  const auto fall = [&figure, &body, steps, bowman, lag](Object&, float fallen) {
+  const auto fall = [&figure, &body, steps, bowman, lag = rout.lag](Object&, float fallen) {
     bowman.Pose(0);
     figure.sprite = steps.At(0);
-    const float toppled = Between(fallen, lag, lag + 0.6f);
+    const float toppled = Between(fallen, lag, lag + 0.45f);
     body.rotation = kFallDegrees * toppled * toppled;
     body.anchoredPosition = Toppled(figure.object().LocalRect().size.y, body.rotation);
-    figure.colour.a = 1 - Between(fallen, lag + 0.45f, 1);
+    figure.colour.a = 1 - Between(fallen, 0.7f, 1);
   };
+  const char* beaten = rout.falls ? "fall" : "flee";
   return {
       .clips = {{.name = "away", .pose = hide},
                 {.name = "walk", .seconds = 0.55f, .loops = true, .pose = walk},
@@ -120,9 +129,9 @@ AnimatorController RaiderLook(Object& raider, Image& figure, const Post& post, i
                 {.name = "flee", .seconds = 1.6f, .pose = flee},
                 {.name = "fall", .seconds = kFallSeconds, .pose = fall}},
       .transitions = {
-          {"walk", "fall", kBeaten},
-          {"stand", "fall", kBeaten},
-          {"shoot", "fall", kBeaten},
+          {"walk", beaten, kBeaten},
+          {"stand", beaten, kBeaten},
+          {"shoot", beaten, kBeaten},
           {.from = "fall", .to = "away", .parameter = "isAlive", .value = false, .afterClip = true},
           {"away", "walk", "isAlive"},
           {"walk", "flee", "isAlive", false},
@@ -133,7 +142,7 @@ AnimatorController RaiderLook(Object& raider, Image& figure, const Post& post, i
           {.from = "flee", .to = "away", .afterClip = true}}};
 }
 
-RedControl& AddRaider(Object& band, const Post& post, float lag) {
+RedControl& AddRaider(Object& band, const Post& post, Rout rout) {
   Object& raider = band.AddChild("raider");
   Image& figure = kit::Picture(raider, "raiders/0_walk0");
   figure.colour.a = 0;
@@ -144,14 +153,14 @@ RedControl& AddRaider(Object& band, const Post& post, float lag) {
   auto& view = raider.Add<RedView>();
   for (int look = 0; look < kRaiderLooks; ++look) {
     view.controllers.push_back(
-        std::make_shared<AnimatorController>(RaiderLook(raider, figure, post, look, lag)));
+        std::make_shared<AnimatorController>(RaiderLook(raider, figure, post, look, rout)));
   }
   view.WhileAlive(raider.Add<Animator>().onClipEvent.Subscribe(XUSound::Play));
   return raider.Add<RedControl>();
 }
 
-/// Fells the raiders once their bar is empty, and has them stand up again for the next raid.
-class Felling : public Component {
+/// Routs the raiders once their bar is empty, and has them stand up again for the next raid.
+class Routing : public Component {
  public:
   Ref<RedsManager> raiders;
 
@@ -167,7 +176,7 @@ class Felling : public Component {
 
   void Cue(bool beaten) const {
     for (const auto& raider : raiders->reds) {
-      // One shot down on his way in falls where he is.
+      // One beaten on his way in goes down or back from where he is.
       if (beaten) Tween::CancelAll(raider->object());
       raider->object().Get<Animator>().SetBool(kBeaten, beaten);
     }
@@ -176,15 +185,15 @@ class Felling : public Component {
 
 RedsManager& AddRaiders(Object& raid, Signs& signs) {
   auto& raiders = raid.Add<RedsManager>();
-  constexpr float kLagStep = 0.06f;
-  float lag = 0;
-  for (const Post& post : kPosts) {
-    raiders.reds.emplace_back(AddRaider(raid, post, lag));
-    lag += kLagStep;
+  // The tower's arrows fell two of them, and the rest run.
+  constexpr std::array<Rout, kPosts.size()> kRouts{
+      {{false, 0}, {true, 0}, {false, 0}, {true, 0.12f}, {false, 0}}};
+  for (std::size_t at = 0; at < kPosts.size(); ++at) {
+    raiders.reds.emplace_back(AddRaider(raid, kPosts[at], kRouts[at]));
   }
   raiders.healthSlider =
       AddHealthBar(signs.Add(raid, "raidersSign", kRaidersBar), "icons/sword", theme::kBanner);
-  raid.Add<Felling>().raiders = raiders;
+  raid.Add<Routing>().raiders = raiders;
   return raiders;
 }
 
