@@ -92,6 +92,22 @@ TEST_F(CurlTest, BrokenRepliesFailWithoutABody) {
   }
 }
 
+TEST_F(CurlTest, ABodyNobodyReadsIsDroppedHoweverLongItIs) {
+  for (const int status : {200, 404}) {
+    server.AnswerWith({status, std::string(100'000, 'x')});
+    const HttpReply reply =
+        Fetch(client, {.method = "DELETE", .url = server.Url(), .keepsBody = false});
+    EXPECT_EQ(reply.status, status);
+    EXPECT_EQ(reply.error, status == 200 ? "" : "HTTP status 404");
+    EXPECT_THAT(reply.body, IsEmpty());
+  }
+  LocalServices services(std::make_unique<CurlHttpClient>());
+  services.Serve(server.Url("local/"), [](const HttpRequest&) { return HttpReply{200, "local"}; });
+  EXPECT_THAT(
+      Fetch(services, {.method = "DELETE", .url = server.Url("local/a"), .keepsBody = false}).body,
+      IsEmpty());
+}
+
 TEST_F(CurlTest, RefusesOtherProtocolsAndSmuggledHeaders) {
   for (const char* url : {"file:///etc/passwd", "ftp://127.0.0.1/", "127.0.0.1", ""}) {
     EXPECT_EQ(Fetch(client, {.url = url}).error, "Not an http or https address") << url;

@@ -75,13 +75,14 @@ TEST_F(RemoteConfigTest, SendsTheExactRequestWithALastingIdentifier) {
 
 TEST_F(RemoteConfigTest, PrefersReplyThenCacheThenPackagedDefault) {
   const LoopbackServer::Reply failure{500, "oops"};
+  const std::string reply = R"({"offers": {}})";
   EXPECT_EQ(AdoptOnLaunch(failure), "packaged");
   EXPECT_EQ(default_storage_configs_load(), "error");
   EXPECT_EQ(balancer_config(), "error");
-  EXPECT_EQ(AdoptOnLaunch({200, "reply"}), "reply");
-  EXPECT_EQ(default_storage_configs_load(), "reply");
+  EXPECT_EQ(AdoptOnLaunch({200, reply}), reply);
+  EXPECT_EQ(default_storage_configs_load(), reply);
   EXPECT_EQ(balancer_config(), "");
-  EXPECT_EQ(AdoptOnLaunch(failure), "reply");
+  EXPECT_EQ(AdoptOnLaunch(failure), reply);
   EXPECT_EQ(postRequestResult(), "oops");
   BLXConfigs();
   EXPECT_EQ(server.Requests().size(), 3U);
@@ -131,10 +132,36 @@ TEST_F(RemoteConfigTest, AdoptsWhateverShapeTheDocumentAndTheOptionsHave) {
       Json appConfig = sound;
       appConfig[Json::json_pointer(place)] = wrong;
       data.Write("app_config.json", WriteJson(appConfig));
-      EXPECT_EQ(AdoptOnLaunch({200, WriteJson(wrong)}), WriteJson(wrong));
+      EXPECT_EQ(AdoptOnLaunch({200, WriteJson(wrong)}),
+                wrong.is_object() ? WriteJson(wrong) : "packaged");
       EXPECT_EQ(GetParamToString("offers", "Cycles"), "null");
     }
   }
+}
+
+TEST_F(RemoteConfigTest, AReplyThatIsNoConfigurationFailsAndIsNotKept) {
+  const std::string kept = R"({"offers": {"config": {"n": 4}}})";
+  std::string tooMany = R"({"a": [)";
+  for (std::size_t i = 0; i < DocumentLimits::kRemoteConfiguration.entries; ++i) tooMany += "0,";
+  tooMany.back() = ']';
+  tooMany += '}';
+  const std::string replies[] = {std::string(100'000, '\x01'),
+                                 "[{}]",
+                                 "\"x\"",
+                                 "",
+                                 R"({"offers": )" + std::string(100, '[') + "{}",
+                                 tooMany};
+  EXPECT_EQ(AdoptOnLaunch({200, kept}), kept);
+  for (const std::string& reply : replies) {
+    SCOPED_TRACE(reply.substr(0, 20));
+    EXPECT_EQ(AdoptOnLaunch({200, reply}), kept);
+    EXPECT_EQ(default_storage_configs_load(), "error");
+    EXPECT_EQ(balancer_config(), "error");
+    EXPECT_EQ(GetParamFloat("offers", "n"), 4);
+    EXPECT_THAT(TakeLog(LogType::Warning), ElementsAre(testing::HasSubstr("not kept")));
+  }
+  settings.version = "2.0";
+  EXPECT_EQ(AdoptOnLaunch({200, "[]"}), "packaged");
 }
 
 TEST_F(RemoteConfigTest, AWideReplyIsKeptAndReadAgainWhileTheServerFails) {

@@ -70,6 +70,16 @@ TEST(Records, WrongTypesAndDeepNestingAreReadPast) {
                           PlayerDataModel{.uid = "e", .rating = INT_MAX, .key = "e"}));
 }
 
+TEST(Records, ReadingStopsAtTheMost) {
+  const char* answer = R"({"a": {}, "b": 1, "c": {}, "d": {}})";
+  const auto cut = ReadRecords(answer, 2);
+  EXPECT_TRUE(cut.isCut);
+  EXPECT_EQ(cut.error, "");
+  EXPECT_THAT(cut.records, ElementsAre(PlayerDataModel{.key = "a"}, PlayerDataModel{.key = "c"}));
+  EXPECT_FALSE(ReadRecords(answer, 3).isCut);
+  EXPECT_THAT(ReadRecords(answer, 3).records, SizeIs(3));
+}
+
 TEST(Records, NullListsNoRecordsButIsNoRecord) {
   for (const char* empty : {"null", " null\n"}) {
     const auto read = ReadRecords(empty);
@@ -291,20 +301,41 @@ TEST_F(LeaderboardTest, AKeyThatCannotBeOneRecordsPathIsNotDeleted) {
   EXPECT_THAT(TakeLog(LogType::Log), Contains(testing::StartsWith("fail ")).Times(11));
 }
 
-TEST_F(LeaderboardTest, EveryStaleRecordOfManyIsTriedAndARefusalIsNoSuccess) {
+TEST_F(LeaderboardTest, AShowingDeletesTheFirstStaleRecordsAndReadsNoAnswerOfADeletion) {
+  constexpr std::size_t kMost = PlayerDataManager::kMostDeletions;
   std::vector<PlayerDataModel> stale;
-  for (int i = 0; i < 40; ++i) stale.push_back({std::to_string(i), "", 1, kLongAgo, "steam"});
+  std::vector<std::string> deleted;
+  for (std::size_t i = 0; i < kMost + 20; ++i) {
+    stale.push_back({std::to_string(i), "", 1, kLongAgo, "steam"});
+    if (i < kMost) deleted.push_back(fmt::format("/users/{}.json", i));
+  }
   server.AnswerWith([answer = Answer(stale)](const LoopbackServer::Request& request) {
     if (request.method == "GET") return LoopbackServer::Reply{.body = answer};
     return LoopbackServer::Reply{.status = 401, .body = R"({"error": "Permission denied"})"};
   });
   LaunchBoard();
   Open();
-  EXPECT_THAT(Targets("DELETE"), SizeIs(40));
+  EXPECT_THAT(Targets("DELETE"), testing::UnorderedElementsAreArray(deleted));
+  EXPECT_THAT(Names(), SizeIs(10));
   const auto log = TakeLog(LogType::Log);
-  EXPECT_THAT(log, Contains("Permission denied"));
+  // The upload's refusal is read; none of the deletions' is.
+  EXPECT_THAT(log, Contains("Permission denied").Times(1));
   EXPECT_THAT(log, Not(Contains("DeleteSuccess")));
-  EXPECT_THAT(TakeLog(LogType::Warning), Contains(HasSubstr("401")).Times(40));
+  EXPECT_THAT(TakeLog(LogType::Warning), Contains(HasSubstr("401")).Times(kMost));
+}
+
+TEST_F(LeaderboardTest, RanksTheFirstRecordsOfAnAnswerUpToItsMost) {
+  std::string answer = "{";
+  for (std::size_t i = 0; i <= kMostRecords; ++i) {
+    answer += fmt::format(R"("{}":{{"os":"steam","rating":{}}},)", i, i == 0 ? 9000 : 1);
+  }
+  answer.back() = '}';
+  server.AnswerWith({.body = answer});
+  LaunchBoard();
+  Open();
+  EXPECT_EQ(PlayerDataManager::m_ListProfiles->value().size(), kMostRecords + 1);
+  EXPECT_EQ(PlayerDataManager::m_ListProfiles->value().front().key, "0");
+  EXPECT_THAT(TakeLog(LogType::Warning), ElementsAre(HasSubstr("more than 250000 records")));
 }
 
 TEST_F(LeaderboardTest, ShowsTheTopAndThePlacesAroundThePlayer) {

@@ -229,6 +229,22 @@ TEST_F(MissionTest, TheCampaignSurvivesARestartAndAnUnreadableMissionCostsNothin
   EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr("Tanuvek")));
 }
 
+TEST_F(MissionTest, ASavedMissionIsReadWithinTheLimitsOfTheMissionsFile) {
+  LaunchCampaign();
+  const std::string start = R"({"settlement": "Tanuvek", "number": 1, "type": "attack", "note": )";
+  std::string wide = start + '[';
+  for (std::size_t i = 0; i < DocumentLimits::kGameData.entries; ++i) wide += "0,";
+  wide.back() = ']';
+  const std::string large = start + '"' + std::string(DocumentLimits::kGameData.bytes, 'x') + '"';
+  EXPECT_TRUE(RedsSettlementModel::ParseMission(start + "0}"));
+  for (const std::string& text : {wide + '}', large + '}'}) {
+    EXPECT_THROW(RedsSettlementModel::ParseMission(text), PastLimit);
+  }
+  FileStore::SetString("TanuvekMission", wide + '}');
+  EXPECT_FALSE(Neighbour(Tanuvek).CurrentMission());
+  EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr("more than 65536 values")));
+}
+
 TEST_F(MissionTest, ANewChiefIsNamedFromThreeParts) {
   LaunchWith("{}");
   EXPECT_THAT(Player::Instance().name,

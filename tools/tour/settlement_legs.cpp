@@ -8,6 +8,7 @@
 #include "settlement/balance/object_keys.h"
 #include "settlement/economy/huts/decorative_hut_control.h"
 #include "settlement/economy/stock/resource_control.h"
+#include "settlement/neighbours/raids/armies.h"
 #include "settlement/neighbours/raids/attack_manager.h"
 #include "tour/guide.h"
 
@@ -44,6 +45,12 @@ void ShowFight(Guide& guide, const std::string& outcome, const std::string& wind
   Scenes::FindFirst<AttackManager>()->StartFighting();
   guide.Stop("raids-before-" + outcome, 3.6f);
   if (isLong) guide.Stop("raids-during-" + outcome, 3);
+  // The last shot, and the loser going down or off.
+  const auto& raiders = *Scenes::FindFirst<RedsManager>();
+  const auto& defence = *Scenes::FindFirst<SettlementManager>();
+  guide.game.WaitUntil([&] { return raiders.currentHealth() <= 0 || defence.currentHealth() <= 0; },
+                       300);
+  guide.Stop("raids-end-" + outcome, 0.3f);
   guide.AwaitButton(window + "/continue", 300);
   guide.Stop("raids-" + outcome);
   guide.game.Tap(window + "/continue");

@@ -19,6 +19,9 @@ struct HttpRequest {
   std::chrono::milliseconds timeLimit = std::chrono::seconds(20);
   /// When set, the body of a good reply goes here piece by piece, however long it is.
   std::function<void(std::string_view)> onChunk = {};
+  /// When false, the reply's body is dropped as it comes: for a request whose answer nobody reads,
+  /// which then costs no memory however long the answer is.
+  bool keepsBody = true;
 };
 
 struct HttpReply {

@@ -163,6 +163,11 @@ class CurlHttpClient::Exchange {
   void Receive(std::string_view bytes) {
     if (IsAbandoned()) return;
     received_ += bytes.size();
+    if (request_.keepsBody) Keep(bytes);
+    ReportProgress();
+  }
+
+  void Keep(std::string_view bytes) {
     if (request_.onChunk && StatusError(Status()).empty()) {
       request_.onChunk(bytes);
     } else if (received_ <= maxReplyBytes_) {
@@ -170,7 +175,6 @@ class CurlHttpClient::Exchange {
     } else {
       throw std::length_error("The reply is too long");
     }
-    ReportProgress();
   }
 
   void ReportProgress() const {

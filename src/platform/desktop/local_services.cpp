@@ -13,6 +13,7 @@ HttpReply Answer(const LocalServices::Handler& handler, const HttpRequest& reque
     HttpReply reply = handler(request);
     if (reply.error.empty()) reply.error = StatusError(reply.status);
     if (reply.error.empty() && request.onChunk) request.onChunk(std::exchange(reply.body, {}));
+    if (!request.keepsBody) reply.body.clear();
     return reply;
   } catch (const std::exception& failure) {
     return {.error = failure.what()};

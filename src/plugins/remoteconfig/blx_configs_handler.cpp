@@ -1,6 +1,7 @@
 #include "plugins/remoteconfig/blx_configs_handler.h"
 
 #include <unordered_set>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -44,12 +45,30 @@ HttpRequest MakeRequest() {
           .timeLimit = BLXStaticData::TimeLimit()};
 }
 
-std::string ChooseConfig() {
-  const std::string& reply = state->default_storage_configs_load = GetConfigs();
-  if (reply != BLXStaticData::kError) return reply;
-  state->balancer_config = BLXStaticData::kError;
-  if (Preferences::HasKey(kStoredConfigKey)) return Preferences::GetString(kStoredConfigKey);
-  return BLXStaticData::ReadPackagedFile("default_storage_config.json");
+/// A reply that is no configuration counts as a failed request: it would be kept, and read again
+/// at every later start.
+std::optional<Json> Configuration(const std::string& reply) {
+  if (reply == BLXStaticData::kError) return std::nullopt;
+  Json document = ConfigValue::Parse(reply);
+  if (document.is_object()) return document;
+  Log::Warning(
+      "The remote configuration's reply is not kept: it is no JSON object within its limits");
+  return std::nullopt;
+}
+
+/// The configuration text to adopt, and its document.
+std::pair<std::string, Json> ChooseConfig() {
+  std::string reply = GetConfigs();
+  if (std::optional<Json> document = Configuration(reply)) {
+    state->default_storage_configs_load = reply;
+    return {std::move(reply), *std::move(document)};
+  }
+  state->default_storage_configs_load = state->balancer_config = BLXStaticData::kError;
+  std::string config = Preferences::HasKey(kStoredConfigKey)
+                           ? Preferences::GetString(kStoredConfigKey)
+                           : BLXStaticData::ReadPackagedFile("default_storage_config.json");
+  Json document = ConfigValue::Parse(config);
+  return {std::move(config), std::move(document)};
 }
 
 /// Providers and the document's members are paired by position, not by name.
@@ -91,10 +110,10 @@ std::string GetConfigs() {
 void BLXConfigs() {
   if (*BLXStaticData::one_call) return;
   if (BLXStaticData::UpdateVersionApp()) Preferences::DeleteKey(kStoredConfigKey);
-  const std::string config = ChooseConfig();
+  auto [config, document] = ChooseConfig();
   Preferences::SetString(kStoredConfigKey, config);
   Preferences::Save();
-  state->jsonNode = ConfigValue::Parse(config);
+  state->jsonNode = std::move(document);
   const Tallyra::DataMap versions = Tallyra::MakeData(ProviderVersions(state->jsonNode));
   // A provider that bears a reserved name must not cost the game its configuration.
   Guarded([&] {

@@ -137,9 +137,11 @@ class Aim : public Component {
 /// The horn, and a banner for as long as the fight lasts, whose arrow points at the raiders,
 /// wherever the player looks meanwhile.
 void AddAlarm(Object& hud, Object& raiders) {
+  // Wide enough for the longest word of the three languages at full size, with room on each side
+  // for the arrow however it turns.
   Object& banner =
-      Panel(hud, "alarm", "ui/ribbon", At(kBottomRight, {-390, 46}, {350, 60})).object();
-  Caption(banner, "attackTitle", theme::kTitle, Inside({84, 0, 84, 10}));
+      Panel(hud, "alarm", "ui/ribbon", At(kBottomRight, {-410, 46}, {420, 60})).object();
+  Caption(banner, "attackTitle", theme::kTitle, Inside({96, 0, 96, 10}));
   kit::Picture(banner, "icons/sword", At(kLeft, {64, 5}, {38, 38}));
   kit::Picture(banner, "icons/arrow_right", At(kRight, {-64, 5}, {38, 38}))
       .object()

@@ -1,9 +1,11 @@
 #include "scenes/settlement/raid.h"
 
 #include <array>
+#include <cmath>
 
 #include <fmt/core.h>
 #include <glm/common.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "engine/motion/tween.h"
 #include "engine/system/screen.h"
@@ -64,8 +66,32 @@ constexpr float kAir = 16;
 constexpr float kClearAbove = kStockBarHeight + kAir;
 constexpr float kClearBelow = 80 + kAir;
 
-/// A raider walks in, shoots, and runs off the way he came.
-AnimatorController RaiderLook(Object& raider, Image& figure, const Post& post, int look) {
+/// How long a beaten raider takes to fall and fade. He is down within the fight's last half
+/// exchange, before its result shows.
+constexpr float kFallSeconds = 0.6f;
+/// How far they topple, clockwise: back, away from the stockade.
+constexpr float kFallDegrees = -82;
+/// The raiders' own cue, beside those of the fight.
+constexpr const char* kBeaten = "beaten";
+
+/// Leaning back by `degrees` about the feet: where the middle of a figure of that height moves.
+Vec2 Toppled(float height, float degrees) {
+  const float turn = glm::radians(degrees);
+  return Vec2(std::sin(turn), 1 - std::cos(turn)) * (-height / 2);
+}
+
+/// What a raider does once his band is beaten.
+struct Rout {
+  /// Else he runs.
+  bool falls;
+  /// When he starts to fall, as a share of the fall.
+  float lag;
+};
+
+/// A raider walks in, shoots, and runs off the way he came. Beaten, he runs at once, or falls
+/// where he stood and fades.
+AnimatorController RaiderLook(Object& raider, Image& figure, const Post& post, int look,
+                              Rout rout) {
   const std::string stem = fmt::format("raiders/{}_", look);
   const Bowman bowman(figure, stem, raider, {-45, 54}, post.target - post.stand);
   const Flipbook steps(stem + "walk", 4);
@@ -77,6 +103,7 @@ AnimatorController RaiderLook(Object& raider, Image& figure, const Post& post, i
     figure.colour.a = 1;
     body.anchoredPosition = Vec2(0);
     body.scale.x = 1;
+    body.rotation = 0;
   };
   const auto stand = [bowman](Object&, float) { bowman.Pose(0); };
   const auto flee = [&figure, &body, steps, bowman, post](Object&, float fled) {
@@ -85,21 +112,37 @@ AnimatorController RaiderLook(Object& raider, Image& figure, const Post& post, i
     body.anchoredPosition = -post.Approach() * fled;
     body.scale.x = -1;
   };
-  return {.clips = {{.name = "away", .pose = hide},
-                    {.name = "walk", .seconds = 0.55f, .loops = true, .pose = walk},
-                    {.name = "stand", .pose = stand},
-                    bowman.Shooting(),
-                    {.name = "flee", .seconds = 1.6f, .pose = flee}},
-          .transitions = {{"away", "walk", "isAlive"},
-                          {"walk", "flee", "isAlive", false},
-                          {"walk", "stand", "onPlace"},
-                          {"stand", "flee", "isAlive", false},
-                          {"stand", "shoot", "isShooting"},
-                          {"shoot", "stand", "isShooting", false},
-                          {.from = "flee", .to = "away", .afterClip = true}}};
+  const auto fall = [&figure, &body, steps, bowman, lag = rout.lag](Object&, float fallen) {
+    bowman.Pose(0);
+    figure.sprite = steps.At(0);
+    const float toppled = Between(fallen, lag, lag + 0.45f);
+    body.rotation = kFallDegrees * toppled * toppled;
+    body.anchoredPosition = Toppled(figure.object().LocalRect().size.y, body.rotation);
+    figure.colour.a = 1 - Between(fallen, 0.7f, 1);
+  };
+  const char* beaten = rout.falls ? "fall" : "flee";
+  return {
+      .clips = {{.name = "away", .pose = hide},
+                {.name = "walk", .seconds = 0.55f, .loops = true, .pose = walk},
+                {.name = "stand", .pose = stand},
+                bowman.Shooting(),
+                {.name = "flee", .seconds = 1.6f, .pose = flee},
+                {.name = "fall", .seconds = kFallSeconds, .pose = fall}},
+      .transitions = {
+          {"walk", beaten, kBeaten},
+          {"stand", beaten, kBeaten},
+          {"shoot", beaten, kBeaten},
+          {.from = "fall", .to = "away", .parameter = "isAlive", .value = false, .afterClip = true},
+          {"away", "walk", "isAlive"},
+          {"walk", "flee", "isAlive", false},
+          {"walk", "stand", "onPlace"},
+          {"stand", "flee", "isAlive", false},
+          {"stand", "shoot", "isShooting"},
+          {"shoot", "stand", "isShooting", false},
+          {.from = "flee", .to = "away", .afterClip = true}}};
 }
 
-RedControl& AddRaider(Object& band, const Post& post) {
+RedControl& AddRaider(Object& band, const Post& post, Rout rout) {
   Object& raider = band.AddChild("raider");
   Image& figure = kit::Picture(raider, "raiders/0_walk0");
   figure.colour.a = 0;
@@ -110,17 +153,47 @@ RedControl& AddRaider(Object& band, const Post& post) {
   auto& view = raider.Add<RedView>();
   for (int look = 0; look < kRaiderLooks; ++look) {
     view.controllers.push_back(
-        std::make_shared<AnimatorController>(RaiderLook(raider, figure, post, look)));
+        std::make_shared<AnimatorController>(RaiderLook(raider, figure, post, look, rout)));
   }
   view.WhileAlive(raider.Add<Animator>().onClipEvent.Subscribe(XUSound::Play));
   return raider.Add<RedControl>();
 }
 
+/// Routs the raiders once their bar is empty, and has them stand up again for the next raid.
+class Routing : public Component {
+ public:
+  Ref<RedsManager> raiders;
+
+ private:
+  void OnStart() override {
+    WhileAlive(raiders->healthSlider->onValueChanged.Subscribe([this](float health) {
+      if (health <= 0 && raiders->healthSlider->object().IsActive()) Cue(true);
+    }));
+    WhileAlive(AttackManager::attackStateChanged->Subscribe([this](bool attack) {
+      if (attack) Cue(false);
+    }));
+  }
+
+  void Cue(bool beaten) const {
+    for (const auto& raider : raiders->reds) {
+      // One beaten on his way in goes down or back from where he is.
+      if (beaten) Tween::CancelAll(raider->object());
+      raider->object().Get<Animator>().SetBool(kBeaten, beaten);
+    }
+  }
+};
+
 RedsManager& AddRaiders(Object& raid, Signs& signs) {
   auto& raiders = raid.Add<RedsManager>();
-  for (const Post& post : kPosts) raiders.reds.emplace_back(AddRaider(raid, post));
+  // The tower's arrows fell two of them, and the rest run.
+  constexpr std::array<Rout, kPosts.size()> kRouts{
+      {{false, 0}, {true, 0}, {false, 0}, {true, 0.12f}, {false, 0}}};
+  for (std::size_t at = 0; at < kPosts.size(); ++at) {
+    raiders.reds.emplace_back(AddRaider(raid, kPosts[at], kRouts[at]));
+  }
   raiders.healthSlider =
       AddHealthBar(signs.Add(raid, "raidersSign", kRaidersBar), "icons/sword", theme::kBanner);
+  raid.Add<Routing>().raiders = raiders;
   return raiders;
 }
 
@@ -280,8 +353,21 @@ void Bowman::Pose(float progress) const {
 }
 
 Slider& AddHealthBar(Object& sign, std::string_view icon, Colour colour) {
-  Slider& bar = Bar(sign, "health", colour, At(kCentre, {8, 0}, {104, 28}));
-  kit::Picture(bar.object(), icon, At(kLeft, {-4, 0}, {40, 40}));
+  constexpr Vec2 kEmblem{40, 40};
+  constexpr float kEmblemMiddle = -4;
+  // The trough begins where the emblem ends, since a fill partly under it would look shorter
+  // than the share of health that it stands for.
+  constexpr float kEmblemEnd = kEmblemMiddle + kEmblem.x / 2;
+  constexpr float kTrough = 104;
+  Slider& bar =
+      Bar(sign, "health", colour, At(kCentre, {8 + kEmblemEnd / 2, 0}, {kTrough + kEmblemEnd, 28}));
+  Transform& groove = bar.fill->object().parent()->transform;
+  groove.sizeDelta.x -= kEmblemEnd;
+  groove.anchoredPosition.x += kEmblemEnd / 2;
+  // A full fill meets the rim at both ends, leaving no sliver of trough.
+  constexpr float kToTheRim = 3;
+  bar.fill->object().transform.sizeDelta.x += kToTheRim;
+  kit::Picture(bar.object(), icon, At(kLeft, {kEmblemMiddle, 0}, kEmblem));
   bar.object().SetActive(false);
   return bar;
 }

@@ -64,7 +64,7 @@ std::unique_ptr<MissionModel> RedsSettlementModel::ParseMission(const Json& miss
 }
 
 std::unique_ptr<MissionModel> RedsSettlementModel::ParseMission(const std::string& missionStr) {
-  return ParseMission(ParseJson(missionStr));
+  return ParseMission(MissionModel::ParseText(missionStr));
 }
 
 void RedsSettlementModel::SaveData() {

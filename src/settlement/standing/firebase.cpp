@@ -89,7 +89,9 @@ RoutineHandle Firebase::DeleteProfileData(std::string_view uid, const Callback& 
   const auto address = RecordAddress(uid, OnFail);
   if (!address) return {};
   return Start(Request(
-      {.method = "DELETE", .url = *address}, [](const std::string&) { Log::Info("DeleteSuccess"); },
+      // The answer is never read, and a server could make it as long as any.
+      {.method = "DELETE", .url = *address, .keepsBody = false},
+      [](const std::string&) { Log::Info("DeleteSuccess"); },
       [](const std::string& error) { Log::Warning("A stale record was not deleted: " + error); }));
 }
 

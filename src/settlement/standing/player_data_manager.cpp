@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "engine/ports/ports.h"
 #include "settlement/balance/date_converter.h"
 #include "settlement/neighbours/player.h"
@@ -70,6 +72,10 @@ int PlayerDataManager::ProfileComparer(const PlayerDataModel& x, const PlayerDat
 void PlayerDataManager::ParseData(std::string_view answer) {
   RecordsRead read = ReadRecords(answer);
   if (!read.error.empty()) Log::Error("The leaderboard could not be read: " + read.error);
+  if (read.isCut) {
+    Log::Warning(fmt::format("The leaderboard lists more than {} records; the first are ranked",
+                             kMostRecords));
+  }
   *m_ListProfiles = std::move(read.records);
 }
 
@@ -89,6 +95,7 @@ void PlayerDataManager::SortProfiles() {
   // By the key that lists it, never by the identifier that it names: anyone may write a record.
   std::vector<std::string> stale;
   for (const PlayerDataModel& record : list) {
+    if (stale.size() == kMostDeletions) break;
     if (IsStale(record)) stale.push_back(record.key);
   }
   Start(DeleteRecords(std::move(stale)));

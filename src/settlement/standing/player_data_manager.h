@@ -18,6 +18,10 @@ namespace yarl {
 class PlayerDataManager : public Component {
  public:
   static constexpr std::string_view OS = "steam";
+  /// The most stale records deleted in one showing, the first that the list holds. Anyone may
+  /// write records, and each costs a request: every player's game deletes its share, so a board is
+  /// kept clean by a few a showing, and a hundred end within seconds.
+  static constexpr std::size_t kMostDeletions = 100;
 
   /// False while no scene holds a manager.
   static inline PerRun<Ref<PlayerDataManager>> instance;

@@ -13,8 +13,8 @@ namespace {
 /// Picks records out of the parser's stream of events. They are the objects at one depth.
 class RecordReader final : public Json::json_sax_t {
  public:
-  static RecordsRead Read(std::string_view text, int recordDepth) {
-    RecordReader reader(recordDepth);
+  static RecordsRead Read(std::string_view text, int recordDepth, std::size_t mostRecords) {
+    RecordReader reader(recordDepth, mostRecords);
     Json::sax_parse(text, &reader);
     return std::move(reader.read_);
   }
@@ -24,7 +24,12 @@ class RecordReader final : public Json::json_sax_t {
     return true;
   }
   bool end_object() override {
-    if (depth_-- == recordDepth_) read_.records.push_back(std::move(record_));
+    if (depth_-- != recordDepth_) return true;
+    if (read_.records.size() == mostRecords_) {
+      read_.isCut = true;
+      return false;
+    }
+    read_.records.push_back(std::move(record_));
     return true;
   }
   bool start_array(std::size_t /*size*/) override {
@@ -65,7 +70,8 @@ class RecordReader final : public Json::json_sax_t {
   }
 
  private:
-  explicit RecordReader(int recordDepth) : recordDepth_(recordDepth) {}
+  RecordReader(int recordDepth, std::size_t mostRecords)
+      : recordDepth_(recordDepth), mostRecords_(mostRecords) {}
 
   bool IsMember(std::string_view name) const { return depth_ == recordDepth_ && member_ == name; }
 
@@ -81,6 +87,7 @@ class RecordReader final : public Json::json_sax_t {
   }
 
   int recordDepth_;
+  std::size_t mostRecords_;
   int depth_ = 0;
   std::string member_;
   std::string listedAs_;
@@ -91,7 +98,7 @@ class RecordReader final : public Json::json_sax_t {
 }  // namespace
 
 PlayerDataModel PlayerDataModel::FromJson(std::string_view text) {
-  RecordsRead read = RecordReader::Read(text, 1);
+  RecordsRead read = RecordReader::Read(text, 1, 1);
   if (!read.error.empty()) throw std::runtime_error(read.error);
   return std::move(read.records.front());
 }
@@ -102,6 +109,8 @@ std::string PlayerDataModel::SaveToJson() const {
       WriteJson(uid), WriteJson(playerName), rating, WriteJson(os), WriteJson(date));
 }
 
-RecordsRead ReadRecords(std::string_view answer) { return RecordReader::Read(answer, 2); }
+RecordsRead ReadRecords(std::string_view answer, std::size_t mostRecords) {
+  return RecordReader::Read(answer, 2, mostRecords);
+}
 
 }  // namespace yarl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,16 +27,23 @@ struct PlayerDataModel {
   bool operator==(const PlayerDataModel&) const = default;
 };
 
+/// The most records read from one answer: as many as the longest answer (32 MiB) holds of the
+/// shortest record that the game uploads (139 bytes as the database lists it), so that no honest
+/// board loses one, while a forged answer of empty records holds far fewer than it could.
+inline constexpr std::size_t kMostRecords = 250'000;
+
 /// What could be read of the database's answer, in the answer's order.
 struct RecordsRead {
   std::vector<PlayerDataModel> records;
   /// Empty when the whole answer was read.
   std::string error;
+  /// The answer held more records than were read.
+  bool isCut = false;
 };
 
 /// Reads an object whose member values are records, and passes over values that are not; null is an
 /// object without members. It builds no document on the way, so neither the size nor the depth of
-/// an answer can stall the game.
-RecordsRead ReadRecords(std::string_view answer);
+/// an answer can stall the game, and stops at the most records.
+RecordsRead ReadRecords(std::string_view answer, std::size_t mostRecords = kMostRecords);
 
 }  // namespace yarl

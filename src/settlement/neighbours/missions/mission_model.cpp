@@ -78,6 +78,10 @@ std::unique_ptr<MissionModel> MissionModel::FromJson(const Json& mission) {
   return std::make_unique<AttackMissionModel>(mission);
 }
 
+Json MissionModel::ParseText(std::string_view text) {
+  return ParseJson(text, DocumentLimits::kGameData);
+}
+
 void MissionModel::CheckEntry(const DataNode& entry) {
   const MissionType type = entry["type"].Key(ObjectKeys::GetMissionType);
   if (type == MissionType::level) {
@@ -125,7 +129,7 @@ LevelMissionModel::LevelMissionModel(SettlementName settlement, int number, HutN
       hutLevel(level) {}
 
 LevelMissionModel::LevelMissionModel(const std::string& text)
-    : LevelMissionModel(ParseJson(text)) {}
+    : LevelMissionModel(ParseText(text)) {}
 
 std::string LevelMissionModel::GoalText() const {
   std::string text =
@@ -172,7 +176,7 @@ ResourceMissionModel::ResourceMissionModel(SettlementName settlement, int number
     : MissionModel(settlement, MissionType::resource, number), resources(std::move(goal)) {}
 
 ResourceMissionModel::ResourceMissionModel(const std::string& text)
-    : ResourceMissionModel(ParseJson(text)) {}
+    : ResourceMissionModel(ParseText(text)) {}
 
 std::string ResourceMissionModel::GoalText() const {
   std::string text = Words::Get("need") + '\n';
@@ -249,7 +253,7 @@ AttackMissionModel::AttackMissionModel(SettlementName settlement, int number, in
       needToReflectAttacks(needToReflect) {}
 
 AttackMissionModel::AttackMissionModel(const std::string& text)
-    : AttackMissionModel(ParseJson(text)) {}
+    : AttackMissionModel(ParseText(text)) {}
 
 int AttackMissionModel::GetReflectedAttacks() { return *AttackManager::reflectedAttacksCount; }
 

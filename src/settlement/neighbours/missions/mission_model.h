@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/json_fwd.h"
 #include "settlement/balance/object_keys.h"
@@ -25,6 +26,9 @@ class MissionModel {
 
   /// A mission of the kind that the object names.
   static std::unique_ptr<MissionModel> FromJson(const Json& mission);
+  /// A mission's saved text, within the limits of the missions file that missions come from,
+  /// whatever document it was kept in. Throws where it cannot be read or goes past them.
+  static Json ParseText(std::string_view text);
   /// Throws `DataError` unless an entry of the missions file can be taken: a known kind, a known
   /// hut with the named line of upgrades, known goods of finite amounts, and whole numbers.
   static void CheckEntry(const DataNode& entry);

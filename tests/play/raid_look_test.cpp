@@ -1,0 +1,150 @@
+#include <SDL_image.h>
+
+#include <set>
+
+#include <fmt/core.h>
+#include <glm/geometric.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/json.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/survey.h"
+#include "platform/desktop/languages.h"
+#include "play/play_test.h"
+#include "playtest/saved_game.h"
+#include "settlement/neighbours/raids/armies.h"
+#include "settlement/neighbours/raids/attack_manager.h"
+
+namespace yarl {
+namespace {
+
+using RaidLook = PlayTest;
+
+/// Where an object is drawn, in pixels from the bottom left.
+std::optional<Rect> DrawnAt(std::string_view pathEnd) {
+  for (const Placed& placed : Survey()) {
+    if (placed.object->Path().ends_with(pathEnd)) return Bounds(placed.toScreen, placed.rect);
+  }
+  return std::nullopt;
+}
+
+TEST_F(RaidLook, TheAlarmsCaptionHasOneSizeInEveryLanguageAndKeepsClearOfItsIcons) {
+  // Pixels of this screen.
+  constexpr float kAir = 6;
+  std::set<float> sizes;
+  for (const char* language : {"en", "de", "ru"}) {
+    SCOPED_TRACE(language);
+    game.Quit();
+    game.options.size = {1024, 768};
+    game.options.language = ParseLanguage(language).value();
+    SavedGame::Settled(1, 500).Launch(game);
+    Scenes::FindFirst<AttackManager>()->StartFighting();
+    game.Wait(1);
+    const auto items = game.Screen();
+    const auto caption = std::ranges::find_if(items, [](const ScreenItem& item) {
+      return item.path.ends_with("alarm/attackTitleCaption");
+    });
+    ASSERT_NE(caption, items.end());
+    EXPECT_FALSE(caption->cut || caption->overflows);
+    sizes.insert(caption->textSize);
+    for (const char* icon : {"alarm/swordPicture", "alarm/arrow_rightPicture"}) {
+      const auto drawn = DrawnAt(icon);
+      ASSERT_TRUE(drawn) << icon;
+      const float gap = std::max(caption->rect.origin.x - drawn->Max().x,
+                                 drawn->origin.x - caption->rect.Max().x);
+      EXPECT_GE(gap, kAir) << "\"" << caption->text << "\" comes that close to " << icon;
+    }
+  }
+  EXPECT_EQ(sizes.size(), 1U) << "from " << *sizes.begin() << " to " << *sizes.rbegin();
+}
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// The share of a bar that a player sees filled: along its middle, the pixels of the fill's colour
+/// among those of the fill and of the empty trough. What covers the bar counts as neither.
+float DrawnShare(const SDL_Surface& shot, const Rect& bar, Colour tint) {
+  const int row = shot.h - 1 - static_cast<int>(bar.Centre().y);
+  const glm::vec3 fill(tint.r, tint.g, tint.b);
+  int filled = 0;
+  int empty = 0;
+  for (int x = static_cast<int>(bar.origin.x); x < static_cast<int>(bar.Max().x); ++x) {
+    const auto* rgba = static_cast<const std::uint8_t*>(shot.pixels) + row * shot.pitch + x * 4;
+    const glm::vec3 pixel = glm::vec3(rgba[0], rgba[1], rgba[2]) / 255.f;
+    // The fill is a pale picture tinted, so a pixel of it is the tint a little darkened.
+    const float shade = glm::dot(pixel, fill) / glm::dot(fill, fill);
+    if (shade > 0.6f && shade < 1.1f && glm::length(pixel - shade * fill) < 0.07f) {
+      ++filled;
+    } else if (pixel.r > 0.24f && pixel.r < 0.36f && pixel.g < 0.26f && pixel.b < 0.18f) {
+      ++empty;  // The trough, lighter than the ink of its rim.
+    }
+  }
+  return filled + empty > 0 ? static_cast<float>(filled) / static_cast<float>(filled + empty) : -1;
+}
+
+TEST_F(RaidLook, EachBarIsDrawnFilledByTheShareOfHealthLeft) {
+  for (const glm::ivec2& size : {glm::ivec2(1024, 768), {2340, 1080}}) {
+    game.Quit();
+    game.options.size = size;
+    SavedGame::Settled(1, 500).Launch(game);
+    Scenes::FindFirst<AttackManager>()->StartFighting();
+    game.Wait(2.5f);  // Before the first shot.
+    auto& stockade = *Scenes::FindFirst<SettlementManager>();
+    auto& raiders = *Scenes::FindFirst<RedsManager>();
+    for (const float share : {1.f, 0.75f, 0.3f, 0.19f, 0.05f, 0.f}) {
+      SCOPED_TRACE(fmt::format("{}x{}, {} % left", size.x, size.y, 100 * share));
+      stockade.SetCurrentHealth(share * stockade.maxHealth());
+      raiders.SetCurrentHealth(share * raiders.maxHealth());
+      const auto shotFile = data.path() / "bars.png";
+      game.Shot(shotFile);
+      const Surface saved(IMG_Load(shotFile.c_str()), &SDL_FreeSurface);
+      ASSERT_TRUE(saved) << IMG_GetError();
+      const Surface shot(SDL_ConvertSurfaceFormat(saved.get(), SDL_PIXELFORMAT_RGBA32, 0),
+                         &SDL_FreeSurface);
+      for (const char* side : {"stockade/sign/health", "raidersSign/health"}) {
+        const auto trough = DrawnAt(std::string(side) + "/groove");
+        ASSERT_TRUE(trough) << side;
+        const Slider& slider = Scenes::Find(side)->Get<Slider>();
+        EXPECT_NEAR(DrawnShare(*shot, *trough, slider.fill->colour), share, 0.03f) << side;
+      }
+    }
+  }
+}
+
+TEST_F(RaidLook, BeatenRaidersFallOrRunBeforeTheVictoryShows) {
+  SavedGame::Settled(1, 500).Launch(game);
+  Scenes::FindFirst<AttackManager>()->StartFighting();
+  const auto figures = [] {
+    std::vector<Ref<Object>> shown;
+    for (const Placed& placed : Survey()) {
+      const auto* picture = placed.object->TryGet<Image>();
+      const bool raider = placed.object->parent() && placed.object->parent()->name == "raider";
+      if (raider && picture && picture->colour.a * placed.tint.a > 0.5f) {
+        shown.emplace_back(*placed.object);
+      }
+    }
+    return shown;
+  };
+  const auto down = [](const Ref<Object>& figure) {
+    return std::abs(figure->transform.rotation) > 60;
+  };
+  const auto running = [](const Ref<Object>& figure) {
+    return figure->transform.scale.x < 0 && figure->transform.anchoredPosition.x > 0;
+  };
+  bool routed = false;
+  for (int frame = 0; frame < 60 * 60 && game.State()["windows"].empty(); ++frame) {
+    game.Step(1);
+    routed = routed || std::ranges::any_of(figures(), [](const Ref<Object>& figure) {
+               return std::abs(figure->transform.rotation) > 20 || figure->transform.scale.x < 0;
+             });
+  }
+  ASSERT_EQ(game.State()["windows"], Json{"SuccessPopup"});
+  EXPECT_TRUE(routed) << "their rout is seen";
+  for (const Ref<Object>& figure : figures()) {
+    EXPECT_TRUE(down(figure) || running(figure)) << figure->Path() << " still stands";
+  }
+}
+
+}  // namespace
+}  // namespace yarl
