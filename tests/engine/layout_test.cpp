@@ -170,6 +170,11 @@ TEST_F(ShapingTest, AWordOfAMegabyteCostsWhatItsBoxCanShow) {
   measured = 0;
   LayOutText(word, {.overflow = wrap}, {0, 0});
   EXPECT_LT(measured, 50'000);
+  // Markup shows nothing, and takes none of the room.
+  const TextLayout marked =
+      LayOutText("<color=#ff0000ff>ab</color>", {.overflow = cut, .markup = true}, {40, 50});
+  EXPECT_EQ(marked.plainText, "ab");
+  EXPECT_FALSE(marked.cut);
 }
 
 TEST_F(LayoutTest, TextIsLaidOutOnlyWhenChangedAndLookedAt) {

@@ -254,6 +254,29 @@ void Place(TextLayout& layout, const Line& line, float baseline) {
   }
 }
 
+/// The front of the text with that many letters. Markup shows none, so it counts apart, as many
+/// tags again.
+std::string_view ShownPart(std::string_view text, const TextStyle& style, std::size_t most) {
+  if (!style.markup) return FirstClusters(text, most);
+  std::string_view rest = text;
+  for (std::size_t letters = 0, tags = 0; !rest.empty() && tags < most;) {
+    std::string_view after = rest;
+    if (TakeColourTag(after)) {
+      rest = after;
+      ++tags;
+    } else if (rest.starts_with(kCloseColour)) {
+      rest.remove_prefix(kCloseColour.size());
+      ++tags;
+    } else if (letters < most) {
+      rest.remove_prefix(FirstClusters(rest, 1).size());
+      ++letters;
+    } else {
+      break;
+    }
+  }
+  return text.substr(0, text.size() - rest.size());
+}
+
 }  // namespace
 
 std::int64_t TextsLaidOut() { return *layoutCount; }
@@ -261,7 +284,7 @@ std::int64_t TextsLaidOut() { return *layoutCount; }
 TextLayout LayOutText(const std::string& text, const TextStyle& style, Vec2 box) {
   ++*layoutCount;
   // Past what the box could show, a text costs nothing, however long it is.
-  const std::string_view shown = FirstClusters(text, MostShown(style, box));
+  const std::string_view shown = ShownPart(text, style, MostShown(style, box));
   const bool shortened = shown.size() < text.size();
   std::string shaped = WithClustersCut(shown);
   if (shortened) shaped += kEllipsis;
