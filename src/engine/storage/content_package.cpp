@@ -21,7 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kSceneList = "scenes.txt";
 constexpr std::chrono::minutes kTimeLimit{30};
 constexpr std::uint64_t kMostArchive = Resources::OverlayLimits::kArchiveBytes;
 /// What an archive is read and written by at a time, so that none is ever held whole.
@@ -115,10 +114,11 @@ class Arrival {
 }  // namespace
 
 ContentPackage::ContentPackage(std::string location, int version, std::uint32_t checksum,
-                               EntryLook look)
+                               std::vector<DocumentKind> documents, EntryLook look)
     : location_(std::move(location)),
       version_(version),
       checksum_(checksum),
+      documents_(std::move(documents)),
       look_(std::move(look)) {}
 
 void ContentPackage::ClearCache() { fs::remove_all(CacheFolder()); }
@@ -175,8 +175,9 @@ void ContentPackage::Open() {
     CheckSum();
     // Each opening looks with a fresh copy, which has seen no entry yet.
     const EntryLook look = look_;
-    scenePaths_ = FilledLines(
-        Resources::Overlay(CacheFile(), kSceneList, DocumentLimits::kSceneList, look).value_or(""));
+    scenePaths_ =
+        FilledLines(Resources::Overlay(CacheFile(), kSceneList, kSceneListLimits, documents_, look)
+                        .value_or(""));
     loaded_ = true;
   } catch (const std::runtime_error& failure) {
     Drop(CacheFile());

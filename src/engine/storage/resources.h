@@ -69,10 +69,13 @@ struct OverlayLimits {
 
 /// Lays a zip archive over everything else for the rest of the run, and returns its file of the
 /// given name, if it has one. Throws, changing nothing, when the archive is damaged, an entry is
-/// not what the directory says, it names a path outside itself or goes past a limit, its file of
-/// that name one of `indexLimits` among them, or `look` refuses one of its entries; it stops
-/// inflating as soon as it does.
+/// not what the directory says, it names a path outside itself or goes past a limit, or `look`
+/// refuses one of its entries; it stops inflating as soon as it does. Its file of that name past
+/// `indexLimits`, or one of `documents` larger than its kind's limit, refuses it before anything
+/// is inflated, so that the game goes on with the file that it replaces rather than with none.
 std::optional<std::string> Overlay(const std::filesystem::path& archive, std::string_view index,
-                                   const TextLimits& indexLimits, const EntryLook& look = {});
+                                   const TextLimits& indexLimits,
+                                   std::span<const DocumentKind> documents,
+                                   const EntryLook& look = {});
 
 }  // namespace yarl::Resources
