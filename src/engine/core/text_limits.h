@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,7 +28,7 @@ class PastLimit : public std::runtime_error {
 void CheckSize(std::string_view text, const TextLimits& limits);
 void CheckSize(std::size_t bytes, const TextLimits& limits);
 /// "1 MiB", "64 KiB", or a count of bytes.
-std::string SizeText(std::size_t bytes);
+std::string SizeText(std::uint64_t bytes);
 
 /// The lines of a text, split at LF, empty ones kept; a line end that closes a full text opens no
 /// line. Throws `PastLimit` past either limit.

@@ -97,8 +97,8 @@ class SearchPath {
     if (!source || std::ranges::count(laidOver_, source) == 0) return nullptr;
     auto file = Open(path);
     if (file && static_cast<std::uint64_t>(PHYSFS_fileLength(file.get())) > mostBytes) {
-      throw UnfitFile(fmt::format("{} of the package is larger than {}", path,
-                                  SizeText(static_cast<std::size_t>(mostBytes))));
+      throw UnfitFile(
+          fmt::format("{} of the package is larger than {}", path, SizeText(mostBytes)));
     }
     return file;
   }
@@ -246,7 +246,8 @@ ZipIndex CheckDirectory(const std::filesystem::path& archive, std::string_view i
 /// The stream of a file that the game's reader opened.
 Stream Streamed(FileDescriptor file, std::uint64_t mostBytes) {
   auto open = std::make_shared<FileDescriptor>(std::move(file));
-  auto left = std::make_shared<std::uint64_t>(mostBytes + 1);
+  // One byte past the limit is asked for, to tell a file that grew past it.
+  auto left = std::make_shared<std::uint64_t>(mostBytes + (mostBytes < UINT64_MAX ? 1 : 0));
   return [open, left](std::span<char> buffer) -> std::size_t {
     for (;;) {
       const ssize_t count =
