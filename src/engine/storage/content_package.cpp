@@ -198,8 +198,10 @@ void ContentPackage::CheckSum() const {
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) throw std::runtime_error("it cannot be read");
     if (count == 0) break;
+    if (static_cast<std::uint64_t>(count) > kMostArchive - total) {
+      throw std::runtime_error("it grew past its limit");
+    }
     total += static_cast<std::uint64_t>(count);
-    if (total > kMostArchive) throw std::runtime_error("it grew past its limit");
     crc =
         crc32_z(crc, reinterpret_cast<const Bytef*>(piece.data()), static_cast<std::size_t>(count));
   }

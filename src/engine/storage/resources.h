@@ -14,8 +14,9 @@
 
 /// The read-only files that ship with the game. They come from the launch settings' data folders,
 /// of which the first to hold a path wins, or from an archive laid over them. Only a plain file
-/// within the limit of its kind is read, and that is known before a byte of it is. Anything else,
-/// or a file that cannot be opened, is logged as an error that names it, and read as none.
+/// within the limit that its reader passes is read, and that is known before a byte of it is.
+/// Anything else, or a file that cannot be opened, is logged as an error that names it, and read as
+/// none.
 namespace yarl::Resources {
 
 /// One of the places that files come from: 0 is the one that takes the place of all others (the
