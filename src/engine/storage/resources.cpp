@@ -24,39 +24,6 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kTextExtensions{".txt", ".json", ".bytes"};
 
-/// A kind of file and the most that one may hold. Each leaves ample room above the largest that
-/// ships, and keeps one that the game could never use from being read at all. A text document's
-/// limit is the one its reader parses it under, so that what the reader would refuse is refused
-/// before a byte of it is read, or inflated.
-struct Kind {
-  /// The end of its name: "/info.json", or "Languages/" for any text of that folder.
-  std::string_view name;
-  std::uint64_t mostBytes;
-};
-constexpr std::uint64_t kMiB = std::uint64_t{1} << 20U;
-constexpr std::array kFileKinds{
-    Kind{"/package", OverlayLimits::kArchiveBytes},
-    // The largest that ships is 7 MB.
-    Kind{".png", 64 * kMiB},
-};
-/// Texts, named without their extension, which may be any of `kTextExtensions`.
-constexpr std::array kDocumentKinds{
-    Kind{"/info", DocumentLimits::kDescriptor.bytes},
-    Kind{"/blx_configs", DocumentLimits::kGameData.bytes},
-    Kind{"/reds_missions", DocumentLimits::kGameData.bytes},
-    Kind{"/app_config", DocumentLimits::kGameData.bytes},
-    Kind{"/zr_builds", DocumentLimits::kGameData.bytes},
-    Kind{"/zr_project", DocumentLimits::kGameData.bytes},
-    Kind{"/Offers/Mark/MarkData", DocumentLimits::kGameData.bytes},
-    Kind{"/default_storage_config", DocumentLimits::kRemoteConfiguration.bytes},
-    Kind{"/Languages", DocumentLimits::kLanguageList.bytes},
-    Kind{"/Languages/", DocumentLimits::kLanguageFile.bytes},
-    Kind{"/localization", DocumentLimits::kLanguageFile.bytes},
-    Kind{"/scenes", DocumentLimits::kSceneList.bytes},
-};
-/// Other texts, sounds and fonts: the largest sound and font that ship take 2 MB.
-constexpr std::uint64_t kOtherBytes = 32 * kMiB;
-
 struct Library {
   Library() {
     if (PHYSFS_init(nullptr) == 0) throw std::runtime_error("cannot open the game's data");
@@ -92,37 +59,68 @@ class SearchPath {
     return {file, [library = library_](PHYSFS_File* open) { PHYSFS_close(open); }};
   }
 
-  /// Where a file of the data folders lies on disk, be it a file or not; none for one of an
-  /// archive, or none at all. Those on disk are read by the game's own reader, which looks before
-  /// it opens.
-  std::optional<std::filesystem::path> OnDisk(const std::string& path) const {
-    const char* source = PHYSFS_getRealDir(path.c_str());
-    if (!source) return std::nullopt;
-    for (const auto& folder : Application::Current().settings().dataFolders) {
-      if (folder.native() == source) return folder / path;
+  /// The places that hold a file of this path, in the order in which they win.
+  std::vector<Origin> Origins(const std::string& path) const {
+    std::vector<Origin> found;
+    // The library refuses a path that would leave the folders; a folder is found too, and refused
+    // by the reader.
+    if (PHYSFS_Stat facts{}; PHYSFS_stat(path.c_str(), &facts) == 0) return found;
+    if (const char* source = PHYSFS_getRealDir(path.c_str());
+        source && std::ranges::count(laidOver_, source) > 0) {
+      found.push_back(0);
     }
-    return std::nullopt;
+    const auto& folders = Application::Current().settings().dataFolders;
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+      std::error_code ignored;
+      const auto facts = std::filesystem::status(folders[i] / path, ignored);
+      if (exists(facts)) found.push_back(static_cast<Origin>(i + 1));
+    }
+    return found;
   }
 
-  /// An entry of an archive, whose size the directory gives before anything is inflated.
-  std::shared_ptr<PHYSFS_File> OpenPacked(const std::string& path) const {
+  /// Where a file of a data folder lies on disk, be it a file or not; none for the package, or for
+  /// a path that leaves the folders. Those on disk are read by the game's own reader, which looks
+  /// before it opens.
+  std::optional<std::filesystem::path> OnDisk(const std::string& path, Origin from) const {
+    const auto& folders = Application::Current().settings().dataFolders;
+    PHYSFS_Stat facts{};
+    if (from < 1 || static_cast<std::size_t>(from) > folders.size() ||
+        PHYSFS_stat(path.c_str(), &facts) == 0) {
+      return std::nullopt;
+    }
+    return folders[static_cast<std::size_t>(from) - 1] / path;
+  }
+
+  /// An entry of the package, whose size the directory gives before anything is inflated.
+  std::shared_ptr<PHYSFS_File> OpenPacked(const std::string& path, std::uint64_t mostBytes) const {
+    const char* source = PHYSFS_getRealDir(path.c_str());
+    if (!source || std::ranges::count(laidOver_, source) == 0) return nullptr;
     auto file = Open(path);
-    if (file && static_cast<std::uint64_t>(PHYSFS_fileLength(file.get())) > MostBytes(path)) {
-      throw UnfitFile(fmt::format("{} of the package is larger than {}", path,
-                                  SizeText(static_cast<std::size_t>(MostBytes(path)))));
+    if (file && static_cast<std::uint64_t>(PHYSFS_fileLength(file.get())) > mostBytes) {
+      throw UnfitFile(
+          fmt::format("{} of the package is larger than {}", path, SizeText(mostBytes)));
     }
     return file;
   }
 
-  std::optional<std::string> Read(const std::string& path) const {
-    if (const auto disk = OnDisk(path)) return ReadDataFile(*disk, MostBytes(path));
-    const auto file = OpenPacked(path);
+  std::optional<std::string> Read(const std::string& path, std::uint64_t mostBytes,
+                                  Origin from) const {
+    if (from != 0) {
+      const auto disk = OnDisk(path, from);
+      return disk ? ReadDataFile(*disk, mostBytes) : std::nullopt;
+    }
+    const auto file = OpenPacked(path, mostBytes);
     if (!file) return std::nullopt;
+    return ReadWhole(*file);
+  }
+
+  /// Reads an archive's entry to its end.
+  static std::optional<std::string> ReadWhole(PHYSFS_File& file) {
     std::string bytes;
     std::array<char, 16384> buffer{};
-    while (const std::size_t count = ReadSome(*file, buffer)) bytes.append(buffer.data(), count);
+    while (const std::size_t count = ReadSome(file, buffer)) bytes.append(buffer.data(), count);
     // A damaged entry of an archive just ends early.
-    if (std::ssize(bytes) != PHYSFS_fileLength(file.get())) return std::nullopt;
+    if (std::ssize(bytes) != PHYSFS_fileLength(&file)) return std::nullopt;
     return bytes;
   }
 
@@ -146,6 +144,11 @@ class SearchPath {
     }
   }
   void Unmount(const std::filesystem::path& archive) { PHYSFS_unmount(archive.c_str()); }
+  /// Lays an archive over every data folder, as the origin that wins.
+  void LayOver(const std::filesystem::path& archive) {
+    Mount(archive, "/");
+    laidOver_.push_back(archive.native());
+  }
 
   /// Throws unless all that a folder lists is a plain folder or a readable file within it, and the
   /// files come to no more than the limit in all.
@@ -187,6 +190,8 @@ class SearchPath {
   }
 
   std::shared_ptr<Library> library_ = std::make_shared<Library>();
+  /// The archives mounted in front of the data folders, as the library names them.
+  std::vector<std::string> laidOver_;
 };
 PerRun<SearchPath> searchPath;
 
@@ -197,51 +202,52 @@ std::optional<std::string> ReadIndex(const std::string& path, const TextLimits& 
   if (!file) return std::nullopt;
   CheckSize(static_cast<std::size_t>(std::max<PHYSFS_sint64>(PHYSFS_fileLength(file.get()), 0)),
             limits);
-  auto text = searchPath->Read(path);
+  auto text = SearchPath::ReadWhole(*file);
   if (text) std::ignore = LinesWithin(*text, limits);
   return text;
 }
 
-/// The limit of the kind of text document that a path from the root names, if it names one.
-std::optional<std::uint64_t> DocumentBytes(const std::filesystem::path& rooted) {
-  if (std::ranges::count(kTextExtensions, rooted.extension().native()) == 0) return std::nullopt;
-  const std::string stem = (rooted.parent_path() / rooted.stem()).native();
-  const std::string folder = rooted.parent_path().native() + '/';
-  for (const Kind& kind : kDocumentKinds) {
-    if ((kind.name.ends_with('/') ? folder : stem).ends_with(kind.name)) return kind.mostBytes;
-  }
-  return std::nullopt;
+/// Whether an archive's entry is a document of that kind.
+bool IsOfKind(const std::filesystem::path& entry, const DocumentKind& kind) {
+  if (std::ranges::count(kTextExtensions, entry.extension().native()) == 0) return false;
+  if (kind.path.ends_with('/')) return entry.parent_path().native() + '/' == kind.path;
+  return (entry.parent_path() / entry.stem()).native() == kind.path;
 }
 
-/// Refuses, before anything is inflated, an archive whose directory asks for more than it may.
-ZipIndex CheckDirectory(const std::filesystem::path& archive) {
+/// Refuses, before anything is inflated, an archive whose directory asks for more than it may, or
+/// whose index or any of whose `documents` is larger than its kind's limit.
+ZipIndex CheckDirectory(const std::filesystem::path& archive, std::string_view index,
+                        const TextLimits& indexLimits, std::span<const DocumentKind> documents) {
   using Limits = OverlayLimits;
-  const ZipIndex index = ReadZipIndex(archive, Limits::kEntries);
-  if (index.entries > Limits::kEntries) {
+  const ZipIndex directory = ReadZipIndex(archive, Limits::kEntries);
+  if (directory.entries > Limits::kEntries) {
     throw std::runtime_error(fmt::format("it has more than {} entries", Limits::kEntries));
   }
-  if (index.inflatedSize > Limits::kBytes) throw TooLarge();
-  if (index.longestName > Limits::kNameBytes || index.deepestName > Limits::kNameDepth) {
+  if (directory.inflatedSize > Limits::kBytes) throw TooLarge();
+  if (directory.longestName > Limits::kNameBytes || directory.deepestName > Limits::kNameDepth) {
     throw std::runtime_error(
         fmt::format("it names a path longer than {} bytes or deeper than {} folders",
                     Limits::kNameBytes, Limits::kNameDepth));
   }
-  // A document past the limit of its kind refuses the package, so that the game starts on the
-  // shipped one rather than on none.
-  for (const ZipEntry& entry : index.files) {
-    const auto most = DocumentBytes('/' + entry.name);
+  for (const ZipEntry& entry : directory.files) {
+    std::optional<std::size_t> most;
+    if (entry.name == index) most = indexLimits.bytes;
+    for (const DocumentKind& kind : documents) {
+      if (!most && IsOfKind(entry.name, kind)) most = kind.limits.bytes;
+    }
     if (most && entry.size > *most) {
-      throw std::runtime_error(fmt::format("its {} goes past its limits: it is larger than {}",
-                                           entry.name, SizeText(static_cast<std::size_t>(*most))));
+      throw PastLimit(fmt::format("its {} goes past its limits: it is larger than {}", entry.name,
+                                  SizeText(*most)));
     }
   }
-  return index;
+  return directory;
 }
 
 /// The stream of a file that the game's reader opened.
 Stream Streamed(FileDescriptor file, std::uint64_t mostBytes) {
   auto open = std::make_shared<FileDescriptor>(std::move(file));
-  auto left = std::make_shared<std::uint64_t>(mostBytes + 1);
+  // One byte past the limit is asked for, to tell a file that grew past it.
+  auto left = std::make_shared<std::uint64_t>(mostBytes + (mostBytes < UINT64_MAX ? 1 : 0));
   return [open, left](std::span<char> buffer) -> std::size_t {
     for (;;) {
       const ssize_t count =
@@ -273,50 +279,61 @@ Result Refused(auto read) {
 
 }  // namespace
 
-std::uint64_t MostBytes(std::string_view path) {
-  const std::string rooted = '/' + std::string(path);
-  for (const Kind& kind : kFileKinds) {
-    if (rooted.ends_with(kind.name)) return kind.mostBytes;
-  }
-  return DocumentBytes(rooted).value_or(kOtherBytes);
+std::vector<Origin> Origins(std::string_view path) {
+  return searchPath->Origins(std::string(path));
 }
 
-std::optional<std::string> File(std::string_view path) {
-  return Refused<std::optional<std::string>>([&] { return searchPath->Read(std::string(path)); });
+std::optional<std::string> File(std::string_view path, std::uint64_t mostBytes) {
+  const auto origins = Origins(path);
+  if (origins.empty()) return std::nullopt;
+  return File(path, mostBytes, origins.front());
+}
+
+std::optional<std::string> File(std::string_view path, std::uint64_t mostBytes, Origin from) {
+  return Refused<std::optional<std::string>>(
+      [&] { return searchPath->Read(std::string(path), mostBytes, from); });
 }
 
 bool HasFile(std::string_view path) { return searchPath->Holds(std::string(path)); }
 
-Stream Open(std::string_view path) {
-  return Refused<Stream>([name = std::string(path)]() -> Stream {
-    if (const auto disk = searchPath->OnDisk(name)) {
-      auto file = OpenDataFile(*disk, MostBytes(name));
+Stream Open(std::string_view path, std::uint64_t mostBytes) {
+  const auto origins = Origins(path);
+  if (origins.empty()) return {};
+  return Open(path, mostBytes, origins.front());
+}
+
+Stream Open(std::string_view path, std::uint64_t mostBytes, Origin from) {
+  return Refused<Stream>([name = std::string(path), mostBytes, from]() -> Stream {
+    if (from != 0) {
+      const auto disk = searchPath->OnDisk(name, from);
+      auto file = disk ? OpenDataFile(*disk, mostBytes) : std::nullopt;
       if (!file) return {};
-      return Streamed(*std::move(file), MostBytes(name));
+      return Streamed(*std::move(file), mostBytes);
     }
-    const auto file = searchPath->OpenPacked(name);
+    const auto file = searchPath->OpenPacked(name, mostBytes);
     if (!file) return {};
     return [file](std::span<char> buffer) { return ReadSome(*file, buffer); };
   });
 }
 
-std::string ReadLocated(const std::filesystem::path& file) {
-  auto bytes = ReadDataFile(file, MostBytes(file.native()));
+std::string ReadLocated(const std::filesystem::path& file, std::uint64_t mostBytes) {
+  auto bytes = ReadDataFile(file, mostBytes);
   if (!bytes) Missing(file);
   return *std::move(bytes);
 }
 
-Stream OpenLocated(const std::filesystem::path& file) {
-  auto open = OpenDataFile(file, MostBytes(file.native()));
+Stream OpenLocated(const std::filesystem::path& file, std::uint64_t mostBytes) {
+  auto open = OpenDataFile(file, mostBytes);
   if (!open) Missing(file);
-  return Streamed(*std::move(open), MostBytes(file.native()));
+  return Streamed(*std::move(open), mostBytes);
 }
 
-std::optional<std::string> Text(std::string_view path) {
+std::optional<std::string> Text(std::string_view path, const TextLimits& limits) {
   for (const std::string_view extension : kTextExtensions) {
-    if (const auto bytes = File(std::string(path).append(extension))) {
-      return std::string(WithoutByteOrderMark(*bytes));
-    }
+    const std::string file = std::string(path).append(extension);
+    if (!HasFile(file)) continue;
+    const auto bytes = File(file, limits.bytes);
+    return bytes ? std::optional<std::string>(WithoutByteOrderMark(*bytes)) : std::nullopt;
   }
   return std::nullopt;
 }
@@ -341,10 +358,11 @@ std::string Locate(std::string_view path) {
 }
 
 std::optional<std::string> Overlay(const std::filesystem::path& archive, std::string_view index,
-                                   const TextLimits& indexLimits, const EntryLook& look) {
+                                   const TextLimits& indexLimits,
+                                   std::span<const DocumentKind> documents, const EntryLook& look) {
   // It is looked over apart from the game's files, where it can shadow none of them.
   const std::string quarantine = ".quarantine";
-  CheckZipEntries(archive, CheckDirectory(archive), look);
+  CheckZipEntries(archive, CheckDirectory(archive, index, indexLimits, documents), look);
   searchPath->Mount(archive, quarantine);
   std::optional<std::string> indexFile;
   try {
@@ -359,7 +377,7 @@ std::optional<std::string> Overlay(const std::filesystem::path& archive, std::st
     throw;
   }
   searchPath->Unmount(archive);
-  searchPath->Mount(archive, "/");
+  searchPath->LayOver(archive);
   return indexFile;
 }
 

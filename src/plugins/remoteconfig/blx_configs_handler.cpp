@@ -66,7 +66,8 @@ std::pair<std::string, Json> ChooseConfig() {
   state->default_storage_configs_load = state->balancer_config = BLXStaticData::kError;
   std::string config = Preferences::HasKey(kStoredConfigKey)
                            ? Preferences::GetString(kStoredConfigKey)
-                           : BLXStaticData::ReadPackagedFile("default_storage_config.json");
+                           : BLXStaticData::ReadPackagedFile(
+                                 "default_storage_config.json", ConfigValue::kShippedDocument.limits.bytes);
   Json document = ConfigValue::Parse(config);
   return {std::move(config), std::move(document)};
 }
@@ -111,7 +112,9 @@ void BLXConfigs() {
   if (*BLXStaticData::one_call) return;
   if (BLXStaticData::UpdateVersionApp()) Preferences::DeleteKey(kStoredConfigKey);
   auto [config, document] = ChooseConfig();
-  Preferences::SetString(kStoredConfigKey, config);
+  // A packaged file that is no configuration is not kept either: escaped, it could grow the
+  // preferences past what they may hold, and no later setting would be saved.
+  if (document.is_object()) Preferences::SetString(kStoredConfigKey, config);
   Preferences::Save();
   state->jsonNode = std::move(document);
   const Tallyra::DataMap versions = Tallyra::MakeData(ProviderVersions(state->jsonNode));
