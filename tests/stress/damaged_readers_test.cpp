@@ -309,12 +309,14 @@ TEST_F(DamagedReadersTest, PicturesWithHugeHeaders) {
     if (!dice.OneIn(3)) picture = mutator.Bytes(picture);
     data.Write("pictures/damaged.png", picture);
     try {
-      const glm::ivec2 size = PngReader("pictures/damaged.png").size();
-      EXPECT_LE(std::int64_t{size.x} * size.y, kMostPicturePixels);
+      PngReader reader("pictures/damaged.png");
+      EXPECT_LE(std::max(reader.size().x, reader.size().y), kLongestPictureSide);
+      for (int row = 0; row < reader.size().y; ++row) reader.NextRow();
+      EXPECT_LE(reader.PeakBytes(), PngReader::kMostDecoderBytes);
     } catch (const std::runtime_error&) {
     }
     if (const Surface surface = DecodePicture("damaged", picture)) {
-      EXPECT_LE(std::int64_t{surface->w} * surface->h, kMostPicturePixels);
+      EXPECT_LE(std::max(surface->w, surface->h), kLongestPictureSide);
     }
   });
 }

@@ -2,23 +2,18 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "engine/core/geometry.h"
 
 namespace yarl {
 
-/// The most pixels a picture may have, checked from its header before it is decoded: 64 MB once
-/// decoded. The largest picture that the game ships, the ground, has 4080 x 2295 (9.4 million).
-inline constexpr std::int64_t kMostPicturePixels = std::int64_t{1} << 24;
-/// Twice the longest side of a shipped picture.
+/// The longest side of a picture that its decoder reads: the renderer's largest texture, and twice
+/// the longest side of a picture that ships (the ground's 4080).
 inline constexpr int kLongestPictureSide = 8192;
 
-/// Its width and height from its header, for PNG, JPEG and BMP files; empty for anything else.
+/// Its width and height from a PNG file's header, the only kind of picture that the game draws;
+/// empty for anything else.
 std::optional<glm::ivec2> PictureSize(std::string_view file);
-
-/// Why a picture of that size is refused, or empty if it is not.
-std::optional<std::string> PictureTooLarge(glm::ivec2 size);
 
 }  // namespace yarl
