@@ -363,13 +363,17 @@ TEST_F(PngReaderTest, HostilePicturesCostNoMoreThanTheDecodersBounds) {
   }
 }
 
-TEST_F(PngReaderTest, AnInterlacedPictureIsRefusedAsItCannotBeReadARowAtATime) {
-  const Kind kind{"interlaced", {32, 32}, PNG_COLOR_TYPE_RGB, 8, [](int x, int y) {
-                    return Rgba{Level(x, y), 0, 0, 255};
-                  }};
-  EXPECT_THROW(PngReader(StreamOf(Encode(kind, PNG_INTERLACE_ADAM7))), std::runtime_error);
-  EXPECT_EQ(DecodePicture("interlaced", Encode(kind, PNG_INTERLACE_ADAM7)), nullptr);
-  EXPECT_THAT(TakeLog(LogType::Error), testing::ElementsAre(HasSubstr("interlaced")));
+TEST_F(PngReaderTest, AnInterlacedPictureIsReadWholeUpToItsBound) {
+  const auto pixel = [](int x, int y) { return Rgba{Level(x, y), Level(y, x), 9, 255}; };
+  const Kind small{"interlaced", {2048, 2048}, PNG_COLOR_TYPE_RGB, 8, pixel, {.compression = 1}};
+  PngReader reader(StreamOf(Encode(small, PNG_INTERLACE_ADAM7)));
+  EXPECT_EQ(ReadWhole(reader), Expected(small));
+  EXPECT_LE(reader.PeakBytes(), PngReader::kMostDecoderBytes);
+  EXPECT_NE(DecodePicture("interlaced", Encode(small, PNG_INTERLACE_ADAM7)), nullptr);
+
+  const Kind large{"interlaced", {2049, 2048}, PNG_COLOR_TYPE_GRAY, 1, pixel};
+  EXPECT_EQ(DecodePicture("large", Encode(large, PNG_INTERLACE_ADAM7)), nullptr);
+  EXPECT_THAT(TakeLog(LogType::Error), testing::ElementsAre(HasSubstr("it is interlaced")));
 }
 
 }  // namespace

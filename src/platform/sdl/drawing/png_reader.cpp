@@ -62,15 +62,24 @@ PngReader::PngReader(Resources::Stream file) : file_(std::move(file)) {
   if (!file_) throw std::runtime_error("its file cannot be opened");
   if (!decoder_.info) throw std::runtime_error("its decoder cannot start");
   if (!ReadHeader()) Fail("it is no PNG file that can be read");
-  if (png_get_interlace_type(decoder_.png, decoder_.info) != PNG_INTERLACE_NONE) {
-    throw std::runtime_error("it is interlaced, and a picture is read a row at a time");
-  }
   row_.resize(std::size_t{4} * size_.x);
+  if (png_get_interlace_type(decoder_.png, decoder_.info) == PNG_INTERLACE_NONE) return;
+  if (std::int64_t{size_.x} * size_.y > kMostInterlacedPixels) {
+    throw std::runtime_error(fmt::format(
+        "it is interlaced, and so read whole, at {} x {} pixels where it may have {} million",
+        size_.x, size_.y, kMostInterlacedPixels / 1'000'000));
+  }
+  whole_.resize(row_.size() * size_.y);
+  if (!ReadWhole()) Fail("its file is damaged");
 }
 
 PngReader::PngReader(const std::string& path) : PngReader(Resources::Open(path)) {}
 
 std::span<const std::uint8_t> PngReader::NextRow() {
+  if (!whole_.empty()) {
+    if (nextRow_ >= size_.y) throw std::runtime_error("it has no more rows");
+    return std::span(whole_).subspan(row_.size() * nextRow_++, row_.size());
+  }
   if (!ReadRow()) Fail("its file is damaged");
   return row_;
 }
@@ -90,6 +99,7 @@ bool PngReader::ReadHeader() {
   png_set_strip_16(png);
   png_set_gray_to_rgb(png);
   png_set_add_alpha(png, 255, PNG_FILLER_AFTER);
+  png_set_interlace_handling(png);
   png_read_update_info(png, decoder_.info);
   size_ = {png_get_image_width(png, decoder_.info), png_get_image_height(png, decoder_.info)};
   return true;
@@ -98,6 +108,14 @@ bool PngReader::ReadHeader() {
 bool PngReader::ReadRow() {
   if (setjmp(png_jmpbuf(decoder_.png)) != 0) return false;
   png_read_row(decoder_.png, row_.data(), nullptr);
+  return true;
+}
+
+bool PngReader::ReadWhole() {
+  std::vector<png_bytep> rows(size_.y);
+  for (int y = 0; y < size_.y; ++y) rows[y] = whole_.data() + row_.size() * y;
+  if (setjmp(png_jmpbuf(decoder_.png)) != 0) return false;
+  png_read_image(decoder_.png, rows.data());
   return true;
 }
 

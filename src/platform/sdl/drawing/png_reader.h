@@ -25,6 +25,8 @@ class PngReader {
   /// What the decoder may hold at once besides the rows it hands over: its rows, its inflater and a
   /// palette take some 300 KB at the longest side.
   static constexpr std::size_t kMostDecoderBytes = std::size_t{1} << 20U;
+  /// An interlaced picture of 2048 x 2048 takes 16 MB while it is read.
+  static constexpr std::int64_t kMostInterlacedPixels = std::int64_t{1} << 22U;
   /// Ancillary chunks are skipped without being held; should libpng keep any, no more than these.
   static constexpr std::uint32_t kMostKeptChunks = 16;
 
@@ -59,12 +61,16 @@ class PngReader {
 
   bool ReadHeader();
   bool ReadRow();
+  bool ReadWhole();
   [[noreturn]] void Fail(std::string_view what) const;
 
   Resources::Stream file_;
   Decoder decoder_;
   glm::ivec2 size_;
   std::vector<std::uint8_t> row_;
+  /// An interlaced picture, and the next of its rows to hand over.
+  std::vector<std::uint8_t> whole_;
+  int nextRow_ = 0;
 };
 
 }  // namespace yarl
