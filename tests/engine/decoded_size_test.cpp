@@ -15,7 +15,7 @@ class DecodedSizeTest : public AppTest {
 };
 
 TEST_F(DecodedSizeTest, ASoundIsNeverShorterThanItsHeadersLetItSeem) {
-  const std::string tap = Resources::File("sounds/tap.ogg").value();
+  const std::string tap = Resources::File("sounds/tap.ogg", kShippedBytes).value();
   std::string tapTenTimes;
   for (int i = 0; i < 10; ++i) tapTenTimes += tap;
   const struct {
@@ -25,7 +25,8 @@ TEST_F(DecodedSizeTest, ASoundIsNeverShorterThanItsHeadersLetItSeem) {
     double most;
   } cases[] = {
       {"a shipped effect of 0.18 s", tap, 0.18, 0.5},
-      {"a shipped tune of 120 s", Resources::File("sounds/music.ogg").value(), 120, 300},
+      {"a shipped tune of 120 s", Resources::File("sounds/music.ogg", kShippedBytes).value(), 120,
+       300},
       // A decoder plays each of the streams chained one after another.
       {"an effect chained to itself", tapTenTimes, 1.8, 5},
       {"FLAC of 2.5 hours that claims a second", SilentFlac(9000 * kRate, kRate, kRate), 9000,
@@ -56,7 +57,7 @@ TEST_F(DecodedSizeTest, ASoundWhoseLengthOnlyDecodingTellsHasNone) {
 
 TEST_F(DecodedSizeTest, APictureIsMeasuredFromItsHeader) {
   EXPECT_EQ(PictureSize(PngOfSize(16'384, 16'384)), glm::ivec2(16'384, 16'384));
-  EXPECT_EQ(PictureSize(Resources::File("pictures/world/ground.png").value()),
+  EXPECT_EQ(PictureSize(Resources::File("pictures/world/ground.png", kShippedBytes).value()),
             glm::ivec2(4080, 2295));
   EXPECT_EQ(PictureSize("GIF89a"), std::nullopt);
   EXPECT_EQ(PictureSize(std::string("\xFF\xD8\xFF\xC0\x00\x11\x08", 7)), std::nullopt);

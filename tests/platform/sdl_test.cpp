@@ -107,7 +107,8 @@ TEST_F(SdlSoundTest, NoSoundDecodesLongerThanItsHeadersSay) {
       {"FLAC that claims a second", SilentFlac(3 * kRate, kRate, kRate)},
       {"WAV that claims 4 GB", SilentWave(3 * kRate, kRate, 0xFFFFFFFF)}};
   for (const char* shipped : {"tap", "hit", "error", "build", "defeat", "victory", "music"}) {
-    files.emplace_back(shipped, Resources::File(fmt::format("sounds/{}.ogg", shipped)).value());
+    files.emplace_back(
+        shipped, Resources::File(fmt::format("sounds/{}.ogg", shipped), kShippedBytes).value());
   }
   for (const auto& [name, file] : files) {
     SCOPED_TRACE(name);

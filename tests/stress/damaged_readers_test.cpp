@@ -310,9 +310,9 @@ TEST_F(DamagedReadersTest, Packages) {
     data.Write("AssetBundles/Linux/info.json", dice.OneIn(3) ? mutator.Text(info) : info);
     RunHost();
     EXPECT_EQ(Scenes::ActiveName(), "loading");
-    EXPECT_TRUE(Resources::Text("Words/greeting"));
+    EXPECT_TRUE(Resources::Text("Words/greeting", kShippedText));
     if (lies) {
-      EXPECT_EQ(Resources::Text("Words/greeting"), "shipped");
+      EXPECT_EQ(Resources::Text("Words/greeting", kShippedText), "shipped");
     }
     Quit();
     remove_all(profile.path() / "packages");
@@ -343,7 +343,7 @@ TEST_F(DamagedReadersTest, SoundsThatDecodeLong) {
   constexpr std::uint64_t kRate = 44'100;
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   Launch();
-  const std::string tap = Resources::File("sounds/tap.ogg").value();
+  const std::string tap = Resources::File("sounds/tap.ogg", kShippedBytes).value();
   Feed("sounds that decode long", 1'000, [&] {
     // An hour of FLAC that claims a second, a WAV at a sample a second, or a damaged effect.
     std::string sound = dice.OneIn(2)   ? SilentFlac(3600 * kRate, kRate, kRate)
@@ -365,7 +365,8 @@ TEST_F(DamagedReadersTest, SoundsThatDecodeLong) {
 
 TEST_F(DamagedReadersTest, PicturesWithHugeHeadersAndOddChunks) {
   Launch();
-  const std::string shipped = Resources::File("pictures/ui/pill_light.png").value();
+  const std::string shipped =
+      Resources::File("pictures/ui/pill_light.png", kMostPictureFileBytes).value();
   Feed("pictures with huge headers and odd chunks", 2'000, [&] {
     const auto side = [&] {
       return static_cast<int>(dice.Roll(std::size_t{1} << (dice.Roll(16) + 1))) + 1;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include <SDL.h>
@@ -51,6 +52,17 @@ inline Surface DecodePicture(std::string_view name, std::string_view bytes) {
     Log::Error(fmt::format("The picture {} is refused: {}", name, failure.what()));
     return none;
   }
+}
+
+/// The first of the files at this path that decodes, from where they take each other's place: a
+/// package's or a data folder's that is refused leaves the one that ships.
+inline Surface DecodeFirstPicture(const std::string& path) {
+  for (const Resources::Origin origin : Resources::Origins(path)) {
+    if (auto bytes = Resources::File(path, kMostPictureFileBytes, origin)) {
+      if (Surface surface = DecodePicture(path, *bytes)) return surface;
+    }
+  }
+  return {nullptr, &SDL_FreeSurface};
 }
 
 }  // namespace yarl

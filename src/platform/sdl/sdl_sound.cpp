@@ -17,6 +17,8 @@
 namespace yarl {
 namespace {
 
+/// The most bytes of a sound's file: the largest that ships takes 2 MB.
+constexpr std::uint64_t kMostSoundBytes = std::uint64_t{32} << 20U;
 constexpr int kSampleRate = 44'100;
 constexpr int kSpeakers = 2;
 constexpr int kBufferSamples = 1024;
@@ -132,7 +134,7 @@ class SdlSound final : public SoundDevice {
  private:
   std::unique_ptr<Voice> Start(const std::string& file, float volume, bool loop, SoundKind kind) {
     if (!chunks_.contains(file)) {
-      auto bytes = Resources::File(file);
+      auto bytes = Resources::File(file, kMostSoundBytes);
       if (!bytes) throw std::runtime_error("there is no such file");
       // Only a decoder could tell how long some kinds of file last, and decoding whole is what
       // must not start before the length is known.

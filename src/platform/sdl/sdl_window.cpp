@@ -4,7 +4,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/storage/resources.h"
 #include "platform/sdl/sdl_memory.h"
 
 namespace yarl {
@@ -57,7 +56,7 @@ void SdlWindow::StartVideo() {
 }
 
 void SdlWindow::SetIcon(const std::string& file) {
-  const Surface icon = DecodePicture(file, Resources::File(file).value_or(""));
+  const Surface icon = DecodeFirstPicture(file);
   if (icon) SDL_SetWindowIcon(window_.get(), icon.get());
 }
 

@@ -40,13 +40,8 @@ std::string PathOf(std::string_view name, int steps = 0) {
   return fmt::format("pictures/{}{}.png", name, kFileBySize.at(steps));
 }
 
-/// The places that hold a picture's file, the one that wins first.
-std::vector<int> OriginsOf(const std::string& path) {
-  return Resources::HasFile(path) ? std::vector{0} : std::vector<int>{};
-}
-
-Resources::Stream OpenFrom(const std::string& path, int /*origin*/) {
-  return Resources::Open(path);
+Resources::Stream OpenFrom(const std::string& path, Resources::Origin origin) {
+  return Resources::Open(path, kMostPictureFileBytes, origin);
 }
 
 /// The most pixels of a copy held: what the sharpest view of the ground takes on a screen of
@@ -249,7 +244,7 @@ void PictureCache::GiveUp(Entry& entry, std::string_view name,
                           const std::runtime_error& failure) const {
   const std::string path = PathOf(name);
   const std::size_t next = entry.fileAt + 1;
-  const bool another = next < OriginsOf(path).size();
+  const bool another = next < Resources::Origins(path).size();
   Log::Error(fmt::format("The picture \"{}\" is refused at {}: {}{}", name, path, failure.what(),
                          another ? "; the one that it takes the place of is drawn" : ""));
   entry = {.fileAt = next, .lastWanted = frame_, .unreadable = !another};
@@ -257,7 +252,7 @@ void PictureCache::GiveUp(Entry& entry, std::string_view name,
 
 void PictureCache::Open(Entry& entry, std::string_view name) {
   const std::string path = PathOf(name);
-  const std::vector<int> origins = OriginsOf(path);
+  const std::vector<Resources::Origin> origins = Resources::Origins(path);
   if (entry.fileAt >= origins.size()) throw std::runtime_error("it has no file");
   entry.origin = origins[entry.fileAt];
   entry.size = PngReader(OpenFrom(path, entry.origin)).size();
@@ -265,7 +260,7 @@ void PictureCache::Open(Entry& entry, std::string_view name) {
   // folder that replaces a picture need not replace them. Otherwise each is made as it is read.
   for (int steps = 1; steps < std::ssize(kFileBySize); ++steps) {
     const std::string smaller = PathOf(name, steps);
-    if (std::ranges::count(OriginsOf(smaller), entry.origin) == 0) return;
+    if (std::ranges::count(Resources::Origins(smaller), entry.origin) == 0) return;
     if (PngReader(OpenFrom(smaller, entry.origin)).size() != Reduced(entry.size, steps)) {
       Log::Warning(fmt::format("The picture \"{}\" has a smaller copy of the wrong size", name));
       return;

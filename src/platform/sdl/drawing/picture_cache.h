@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/storage/resources.h"
 #include "platform/sdl/drawing/painter.h"
 
 namespace yarl {
@@ -58,7 +59,7 @@ class PictureCache {
     glm::ivec2 size;
     /// Which of the places that hold its file it is read from, and the one that this names.
     std::size_t fileAt = 0;
-    int origin = 0;
+    Resources::Origin origin = 0;
     /// How many of its files made smaller by a step each there are.
     int smallerFiles = 0;
     /// By the number of steps.

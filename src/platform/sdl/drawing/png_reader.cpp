@@ -73,7 +73,8 @@ PngReader::PngReader(Resources::Stream file) : file_(std::move(file)) {
   if (!ReadWhole()) Fail("its file is damaged");
 }
 
-PngReader::PngReader(const std::string& path) : PngReader(Resources::Open(path)) {}
+PngReader::PngReader(const std::string& path)
+    : PngReader(Resources::Open(path, kMostPictureFileBytes)) {}
 
 std::span<const std::uint8_t> PngReader::NextRow() {
   if (!whole_.empty()) {
