@@ -3,6 +3,7 @@
 
 #include "engine/core/json.h"
 #include "engine/storage/files.h"
+#include "platform/desktop/build_settings.h"
 #include "play/play_test.h"
 #include "playtest/reskin.h"
 #include "support/media.h"
@@ -124,22 +125,31 @@ TEST_F(Pictures, AGroundReplacedInADataFolderOrAPackageIsDrawnAtEveryZoom) {
   EXPECT_THAT(game.TakeLog(LogType::Error), Not(Contains(HasSubstr("picture"))));
 }
 
-TEST_F(Pictures, APicturePastItsDecodersBoundsLeavesTheShippedOneInItsPlace) {
+TEST_F(Pictures, APictureThatItsDecoderRefusesLeavesTheShippedOneInItsPlace) {
   const std::vector<Surface> shipped = ShotsAtThreeZooms("shipped");
-  WritePackage(data.path(), {{"pictures/world/ground.png", PngOfSize(16'384, 16'384)}});
-  const std::vector<Surface> refused = ShotsAtThreeZooms("refused");
-  for (std::size_t zoom = 0; zoom < shipped.size(); ++zoom) {
-    EXPECT_LT(Difference(*refused[zoom], *shipped[zoom], false), 4) << zoom;
+  std::string torn = ReadFile(fs::path(BuildSettings::kAssetsFolder) / "pictures/world/ground.png");
+  torn.resize(torn.size() / 2);
+  const struct {
+    std::string file;
+    std::string why;
+  } cases[] = {{PngOfSize(16'384, 16'384), "exceeds user limit"}, {torn, "damaged"}};
+  for (const auto& [file, why] : cases) {
+    SCOPED_TRACE(why);
+    WritePackage(data.path(), {{"pictures/world/ground.png", file}});
+    const std::vector<Surface> refused = ShotsAtThreeZooms("refused");
+    for (std::size_t zoom = 0; zoom < shipped.size(); ++zoom) {
+      EXPECT_LT(Difference(*refused[zoom], *shipped[zoom], false), 4) << zoom;
+    }
+    const std::vector<std::string> errors = game.TakeLog(LogType::Error);
+    EXPECT_EQ(std::ranges::count_if(errors,
+                                    [](const std::string& line) {
+                                      return line.find("pictures/world/ground.png") !=
+                                             std::string::npos;
+                                    }),
+              1);
+    EXPECT_THAT(errors,
+                Contains(AllOf(HasSubstr("refused at pictures/world/ground.png"), HasSubstr(why))));
   }
-  const std::vector<std::string> errors = game.TakeLog(LogType::Error);
-  EXPECT_EQ(std::ranges::count_if(errors,
-                                  [](const std::string& line) {
-                                    return line.find("pictures/world/ground.png") !=
-                                           std::string::npos;
-                                  }),
-            1);
-  EXPECT_THAT(errors, Contains(AllOf(HasSubstr("refused at pictures/world/ground.png"),
-                                     HasSubstr("exceeds user limit"))));
 }
 
 TEST_F(Pictures, EveryPictureAtTwiceItsSidesIsDrawn) {

@@ -6,6 +6,7 @@
 #include "engine/storage/resources.h"
 #include "engine/ui/picture_header.h"
 #include "platform/curl/curl_http_client.h"
+#include "platform/desktop/build_settings.h"
 #include "plugins/host/package_loader.h"
 #include "plugins/logging/zr_logger_console.h"
 #include "support/app_test.h"
@@ -289,6 +290,21 @@ TEST_F(PackageTest, PicturesAreTakenAtTheShippedSizesAndRefusedPastWhatTheyMayAd
   EXPECT_EQ(GreetingAfterLoading(), "new");
   EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr("AssetBundle is empty!")));
 
+  // Every picture that ships at twice its sides, but not their copies drawn smaller.
+  StringMap twice{{"Words/greeting.txt", "new"}};
+  for (const auto& entry :
+       fs::recursive_directory_iterator(fs::path(BuildSettings::kAssetsFolder) / "pictures")) {
+    const std::string name =
+        fs::relative(entry.path(), BuildSettings::kAssetsFolder).generic_string();
+    if (!name.ends_with(".png") || name.find(".step") != std::string::npos) continue;
+    const auto size = PictureSize(Resources::File(name, kShippedBytes).value()).value();
+    twice.emplace_back(name, PngOfSize(2 * size.x, 2 * size.y));
+  }
+  ASSERT_GT(twice.size(), 100U);
+  Ship(Zip(twice), 2, 0);
+  EXPECT_EQ(GreetingAfterLoading(), "new");
+  EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr("AssetBundle is empty!")));
+
   // Two pictures at the longest sides are all that pictures may add together. Past those sides a
   // picture is refused when it is read, and so counts nothing, as do its copies drawn smaller.
   const std::string largest = PngOfSize(8192, 8192);
@@ -318,7 +334,7 @@ TEST_F(PackageTest, PicturesAreTakenAtTheShippedSizesAndRefusedPastWhatTheyMayAd
              {"pictures/more.png", PngOfSize(8192, 1200)}}),
        false},
   };
-  int version = 2;
+  int version = 3;
   for (const auto& [package, taken] : cases) {
     SCOPED_TRACE(version);
     Ship(package, version++, 0);
