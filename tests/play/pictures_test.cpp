@@ -132,10 +132,19 @@ TEST_F(Pictures, APictureThatItsDecoderRefusesLeavesTheShippedOneInItsPlace) {
   const struct {
     std::string file;
     std::string why;
-  } cases[] = {{PngOfSize(16'384, 16'384), "exceeds user limit"}, {torn, "damaged"}};
-  for (const auto& [file, why] : cases) {
+    bool packaged;
+  } cases[] = {{PngOfSize(16'384, 16'384), "exceeds user limit", true},
+               {torn, "damaged", true},
+               {torn, "damaged", false}};
+  for (const auto& [file, why, packaged] : cases) {
     SCOPED_TRACE(why);
-    WritePackage(data.path(), {{"pictures/world/ground.png", file}});
+    fs::remove_all(data.path() / "AssetBundles");
+    fs::remove_all(data.path() / "pictures");
+    if (packaged) {
+      WritePackage(data.path(), {{"pictures/world/ground.png", file}});
+    } else {
+      data.Write("pictures/world/ground.png", file);
+    }
     const std::vector<Surface> refused = ShotsAtThreeZooms("refused");
     for (std::size_t zoom = 0; zoom < shipped.size(); ++zoom) {
       EXPECT_LT(Difference(*refused[zoom], *shipped[zoom], false), 4) << zoom;

@@ -139,16 +139,17 @@ std::string LargestPackage(const fs::path& folder) {
       {"Languages.txt", Languages()},
       {"Languages/EN.txt", Words()},
   };
-  // The pictures that a start reads grow by all that pictures may add together: the ground and
-  // the region map to the longest sides, and the loading picture by the rest.
+  // The pictures that a start reads before its first playable frame grow by all that pictures
+  // may add together: the ground and the loading picture to the longest sides, and the loading
+  // title by the rest.
   constexpr glm::ivec2 kLargest{kLongestPictureSide, kLongestPictureSide};
   std::int64_t left = PictureBudget::kMostAddedPixels;
-  for (const std::string name : {"world/ground", "region/map"}) {
+  for (const std::string name : {"world/ground", "loading/picture"}) {
     const std::string path = "pictures/" + name + ".png";
     left -= std::int64_t{kLargest.x} * kLargest.y - ShippedPixels(path);
     files.emplace_back(path, Picture(folder, kLargest));
   }
-  const std::string loading = "pictures/loading/picture.png";
+  const std::string loading = "pictures/loading/title.png";
   const std::int64_t pixels = ShippedPixels(loading) + left;
   files.emplace_back(loading, Picture(folder, {kLargest.x, pixels / kLargest.x}));
   const std::string sound = Sound();

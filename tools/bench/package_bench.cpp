@@ -77,6 +77,23 @@ BENCHMARK(RefuseAPackageThatInflatesPastTheLimit)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
+/// Where the probes open their windows: a display of its own, for as long as it lives, where there
+/// is none.
+class WindowDisplay {
+ public:
+  WindowDisplay() {
+    if (!std::getenv("DISPLAY")) setenv("DISPLAY", own_.emplace().name().c_str(), 1);
+  }
+  WindowDisplay(const WindowDisplay&) = delete;
+  WindowDisplay& operator=(const WindowDisplay&) = delete;
+  ~WindowDisplay() {
+    if (own_) unsetenv("DISPLAY");
+  }
+
+ private:
+  std::optional<VirtualDisplay> own_;
+};
+
 /// The median of each figure that the probe reports, from fresh copies of one profile.
 class Starts {
  public:
@@ -125,8 +142,7 @@ class Starts {
 /// without one, by turns, each in a fresh process. "extraMB" should stay under 300 and
 /// "extraSeconds" under 3, at the first start and at those after it.
 void StartWithTheLargestPackageWithinTheLimits(benchmark::State& state) {
-  std::optional<VirtualDisplay> display;
-  if (!std::getenv("DISPLAY")) setenv("DISPLAY", display.emplace().name().c_str(), 1);
+  const WindowDisplay display;
   const TempFolder folder;
   const fs::path profile = folder.path() / "profile";
   PrepareProfile(profile, folder.path() / "picture.png");
@@ -172,8 +188,7 @@ std::map<std::string, double> ProbeFigures(const std::string& probe, const fs::p
 /// twice its shipped sides in the data folder, against the same walk with the shipped pictures, by
 /// turns, each in a fresh process. "extraMB" should stay under 300 and "longestFrameMs" under 250.
 void WalkWithEveryPictureAtTwiceItsSides(benchmark::State& state) {
-  std::optional<VirtualDisplay> display;
-  if (!std::getenv("DISPLAY")) setenv("DISPLAY", display.emplace().name().c_str(), 1);
+  const WindowDisplay display;
   const TempFolder folder;
   const fs::path profile = folder.path() / "profile";
   PrepareProfile(profile, folder.path() / "picture.png");
