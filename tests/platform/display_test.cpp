@@ -183,6 +183,15 @@ TEST_F(DisplayTest, ASmallCopyIsReadFromTheSmallerFileBesideIt) {
   EXPECT_THAT(TakeLog(LogType::Warning), testing::ElementsAre(testing::HasSubstr("line")));
 }
 
+TEST_F(DisplayTest, APictureLargerThanTheMostACopyMayHoldIsReducedAsItIsRead) {
+  Bake("halves", 4200, [](int, int) { return ~0U; });
+  AddImage("halves", {{0, 0}, {4200, 4200}});
+  Draw();
+  // 17.6 million pixels, and so a step smaller.
+  EXPECT_EQ(display->PictureBytes(), std::size_t{2970} * 2970 * 4);
+  EXPECT_THAT(At(10, 10), IsNear(0xFFFFFF));
+}
+
 TEST_F(DisplayTest, APicturePreloadedWhenIdleIsReadOverTheFramesToCome) {
   Bake("halves", 1024, [](int, int) { return ~0U; });
   LaunchOnRenderer(kScreen);

@@ -44,8 +44,8 @@ Resources::Stream OpenFrom(const std::string& path, Resources::Origin origin) {
   return Resources::Open(path, kMostPictureFileBytes, origin);
 }
 
-/// The most pixels of a copy held: what the sharpest view of the ground takes on a screen of
-/// 2560 x 1440, with room. A larger file is reduced as it is read.
+/// The most pixels of a copy held, 64 MB: room for the shipped ground whole (9.4 million). Past it
+/// a copy is made a step smaller, however large the screen, the zoom or the file.
 constexpr std::int64_t kMostCopyPixels = std::int64_t{1} << 24U;
 
 std::int64_t Pixels(glm::ivec2 size) { return std::int64_t{size.x} * size.y; }
