@@ -194,6 +194,16 @@ Resources::Stream WithChunks(std::string file, std::string chunk, std::size_t ti
   };
 }
 
+/// A stream that holds its bytes.
+Resources::Stream Holding(std::string bytes) {
+  return [bytes = std::move(bytes), at = std::size_t{0}](std::span<char> buffer) mutable {
+    const std::size_t count = std::min(buffer.size(), bytes.size() - at);
+    std::memcpy(buffer.data(), bytes.data() + at, count);
+    at += count;
+    return count;
+  };
+}
+
 /// Reads every row, and answers the pixels at the corners and the middle.
 std::vector<Rgba> ReadWhole(PngReader& reader) {
   std::vector<Rgba> seen;
@@ -340,12 +350,12 @@ TEST_F(PngReaderTest, HostilePicturesCostNoMoreThanTheDecodersBounds) {
        WithChunks(file, Chunk("zzZz", std::string(4096, 'u')), 10'000), true},
       {"a header repeated", WithChunks(file, ihdr(64, 64), 2), false},
       {"a header that claims the longest sides over a row of data",
-       StreamOf(header + ihdr(8192, 8192) + file.substr(8 + 25)), false},
+       Holding(header + ihdr(8192, 8192) + file.substr(8 + 25)), false},
       {"a side past the longest",
-       StreamOf(Encode({"", {8193, 1}, PNG_COLOR_TYPE_GRAY, 8, small.pixel})), false},
-      {"sides of 2^31 - 1", StreamOf(header + ihdr(0x7FFFFFFF, 0x7FFFFFFF) + file.substr(8 + 25)),
+       Holding(Encode({"", {8193, 1}, PNG_COLOR_TYPE_GRAY, 8, small.pixel})), false},
+      {"sides of 2^31 - 1", Holding(header + ihdr(0x7FFFFFFF, 0x7FFFFFFF) + file.substr(8 + 25)),
        false},
-      {"an end in the middle", StreamOf(file.substr(0, file.size() / 2)), false},
+      {"an end in the middle", Holding(file.substr(0, file.size() / 2)), false},
   };
   for (const auto& hostile : cases) {
     SCOPED_TRACE(hostile.name);
@@ -366,7 +376,7 @@ TEST_F(PngReaderTest, HostilePicturesCostNoMoreThanTheDecodersBounds) {
 TEST_F(PngReaderTest, AnInterlacedPictureIsReadWholeUpToItsBound) {
   const auto pixel = [](int x, int y) { return Rgba{Level(x, y), Level(y, x), 9, 255}; };
   const Kind small{"interlaced", {2048, 2048}, PNG_COLOR_TYPE_RGB, 8, pixel, {.compression = 1}};
-  PngReader reader(StreamOf(Encode(small, PNG_INTERLACE_ADAM7)));
+  PngReader reader(Holding(Encode(small, PNG_INTERLACE_ADAM7)));
   EXPECT_EQ(ReadWhole(reader), Expected(small));
   EXPECT_LE(reader.PeakBytes(), PngReader::kMostDecoderBytes);
   EXPECT_NE(DecodePicture("interlaced", Encode(small, PNG_INTERLACE_ADAM7)), nullptr);
