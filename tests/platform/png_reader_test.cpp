@@ -274,6 +274,7 @@ TEST_F(PngReaderTest, HonestPicturesOfEveryKindAreReadWithinTheDecodersBounds) {
     SCOPED_TRACE(kind.name);
     std::string file = Encode(kind);
     if (kind.extras.metadata) {
+      ASSERT_GT(file.size(), 3'000'000U);
       // A colour profile of 600 KB, as a printer's may be.
       file = Inserted(file, Chunk("iCCP", "profile" + std::string(2, '\0') +
                                               Deflated(std::string(600'000, 'p'))));
