@@ -183,6 +183,15 @@ TEST_F(DisplayTest, ASmallCopyIsReadFromTheSmallerFileBesideIt) {
   EXPECT_THAT(TakeLog(LogType::Warning), testing::ElementsAre(testing::HasSubstr("line")));
 }
 
+TEST_F(DisplayTest, APictureLargerThanTheMostACopyMayHoldIsReducedAsItIsRead) {
+  Bake("halves", 4200, [](int, int) { return ~0U; });
+  AddImage("halves", {{0, 0}, {4200, 4200}});
+  Draw();
+  // 17.6 million pixels, and so a step smaller.
+  EXPECT_EQ(display->PictureBytes(), std::size_t{2970} * 2970 * 4);
+  EXPECT_THAT(At(10, 10), IsNear(0xFFFFFF));
+}
+
 TEST_F(DisplayTest, APicturePreloadedWhenIdleIsReadOverTheFramesToCome) {
   Bake("halves", 1024, [](int, int) { return ~0U; });
   LaunchOnRenderer(kScreen);
@@ -359,23 +368,27 @@ TEST_F(DisplayTest, ADamagedPictureIsReportedOnceAndTheRestIsDrawn) {
   EXPECT_THROW(display->SavePng(data.path() / "no/such/folder.png"), std::runtime_error);
 }
 
-TEST_F(DisplayTest, APictureTooLargeIsRefusedFromItsHeaderBeforeItIsDecoded) {
+TEST_F(DisplayTest, APicturePastItsDecodersBoundsIsRefusedWithoutDecodingIt) {
   data.Write("pictures/torn.png", PngOfSize(16'384, 16'384));
   AddImage("torn", {{0, 0}, {64, 64}});
   AddImage("halves", {{100, 0}, {64, 64}});
   Draw();
   EXPECT_THAT(TakeLog(LogType::Error),
               testing::ElementsAre(testing::AllOf(testing::HasSubstr("\"torn\""),
-                                                  testing::HasSubstr("16384 x 16384 pixels"))));
+                                                  testing::HasSubstr("pictures/torn.png"),
+                                                  testing::HasSubstr("exceeds user limit"))));
   EXPECT_THAT(At(110, 10), IsNear(0xFF0000));
   EXPECT_LT(display->PictureBytes(), std::size_t{1} << 20U);
 
   EXPECT_EQ(DecodePicture("icon", PngOfSize(16'384, 16'384)), nullptr);
-  EXPECT_NE(DecodePicture("icon", ReadFile(data.path() / "pictures/halves.png")), nullptr);
+  const Surface halves = DecodePicture("icon", ReadFile(data.path() / "pictures/halves.png"));
+  ASSERT_NE(halves, nullptr);
+  EXPECT_EQ(glm::ivec2(halves->w, halves->h), glm::ivec2(64, 64));
+  EXPECT_EQ(static_cast<const std::uint8_t*>(halves->pixels)[8 * halves->pitch], 255);
   EXPECT_EQ(DecodePicture("icon", "GIF89a"), nullptr);
   EXPECT_THAT(TakeLog(LogType::Error),
-              testing::ElementsAre(testing::HasSubstr("icon is refused: it is 16384 x 16384"),
-                                   testing::HasSubstr("icon is refused: it is no PNG")));
+              testing::ElementsAre(testing::HasSubstr("icon is refused: it is no PNG file"),
+                                   testing::HasSubstr("icon is refused: it is no PNG file")));
 }
 
 TEST_F(DisplayTest, ALargerOutputIsLetterboxed) {

@@ -6,6 +6,7 @@
 #include "engine/storage/resources.h"
 #include "engine/ui/picture_header.h"
 #include "platform/curl/curl_http_client.h"
+#include "platform/desktop/build_settings.h"
 #include "plugins/host/package_loader.h"
 #include "plugins/logging/zr_logger_console.h"
 #include "plugins/offers/marks.h"
@@ -306,25 +307,51 @@ TEST_F(PackageTest, PicturesAreTakenAtTheShippedSizesAndRefusedPastWhatTheyMayAd
   EXPECT_EQ(GreetingAfterLoading(), "new");
   EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr("AssetBundle is empty!")));
 
-  // 4096 x 4096 is the most that one picture may have, and so what they may add together.
-  const std::string largest = PngOfSize(4096, 4096);
+  // Every picture that ships at twice its sides, but not their copies drawn smaller.
+  StringMap twice{{"Words/greeting.txt", "new"}};
+  for (const auto& entry :
+       fs::recursive_directory_iterator(fs::path(BuildSettings::kAssetsFolder) / "pictures")) {
+    const std::string name =
+        fs::relative(entry.path(), BuildSettings::kAssetsFolder).generic_string();
+    if (!name.ends_with(".png") || name.find(".step") != std::string::npos) continue;
+    const auto size = PictureSize(Resources::File(name, kShippedBytes).value()).value();
+    twice.emplace_back(name, PngOfSize(2 * size.x, 2 * size.y));
+  }
+  ASSERT_GT(twice.size(), 100U);
+  Ship(Zip(twice), 2, 0);
+  EXPECT_EQ(GreetingAfterLoading(), "new");
+  EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr("AssetBundle is empty!")));
+
+  // Two pictures at the longest sides are all that pictures may add together. Past those sides a
+  // picture is refused when it is read, and so counts nothing, as do its copies drawn smaller.
+  const std::string largest = PngOfSize(8192, 8192);
   const auto with = [&](StringMap pictures) {
     pictures.emplace_back("Words/greeting.txt", "new");
     return Zip(pictures);
   };
   const std::tuple<std::string, bool> cases[] = {
-      {with({{"pictures/new.png", largest}}), true},
-      {with({{"pictures/new.png", largest}, {"pictures/more.bmp", PngOfSize(1, 1)}}), false},
-      // A replaced picture counts only what it adds.
-      {with({{"pictures/new.png", PngOfSize(4096, 4000)},
-             {"pictures/world/ground.step4.png", PngOfSize(1100, 600)}}),
-       true},
-      {with({{"pictures/new.png", PngOfSize(4096, 4000)},
-             {"pictures/world/ground.step4.png", PngOfSize(1100, 1100)}}),
+      {with({{"pictures/new.png", largest}, {"pictures/more.PNG", largest}}), true},
+      {with({{"pictures/new.png", largest},
+             {"pictures/more.png", largest},
+             {"pictures/most.png", PngOfSize(1, 1)}}),
        false},
-      {with({{"a/one.png", PngOfSize(3000, 3000)}, {"b/two.jpeg", PngOfSize(3000, 3000)}}), false},
+      {with({{"pictures/new.png", largest},
+             {"pictures/more.png", largest},
+             {"pictures/world/ground.step1.png", largest},
+             {"pictures/wide.png", PngOfSize(8193, 8192)},
+             {"pictures/other.jpeg", largest}}),
+       true},
+      // A replaced picture counts only what it adds.
+      {with({{"pictures/new.png", largest},
+             {"pictures/world/ground.png", largest},
+             {"pictures/more.png", PngOfSize(8192, 1100)}}),
+       true},
+      {with({{"pictures/new.png", largest},
+             {"pictures/world/ground.png", largest},
+             {"pictures/more.png", PngOfSize(8192, 1200)}}),
+       false},
   };
-  int version = 2;
+  int version = 3;
   for (const auto& [package, taken] : cases) {
     SCOPED_TRACE(version);
     Ship(package, version++, 0);
@@ -333,7 +360,7 @@ TEST_F(PackageTest, PicturesAreTakenAtTheShippedSizesAndRefusedPastWhatTheyMayAd
       EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr("AssetBundle is empty!")));
     } else {
       EXPECT_THAT(TakeLog(LogType::Error),
-                  ElementsAre(HasSubstr("its pictures add more than 16777216 pixels")));
+                  ElementsAre(HasSubstr("its pictures add more than 134217728 pixels")));
       EXPECT_THAT(Cached(), IsEmpty());
     }
   }

@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <zlib.h>
 
 #include "engine/audio/sound_length.h"
 #include "engine/core/json.h"
@@ -38,6 +39,69 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+
+std::string BigEndian(std::uint64_t number) {
+  std::string bytes;
+  for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(number >> shift & 255U);
+  return bytes;
+}
+
+std::string PngChunk(std::string_view type, std::string_view body) {
+  const std::string typed = std::string(type) + std::string(body);
+  return BigEndian(body.size()) + typed +
+         BigEndian(crc32(0, reinterpret_cast<const Bytef*>(typed.data()),
+                         static_cast<uInt>(typed.size())));
+}
+
+/// A PNG file with chunks repeated, moved and added, each with a right check sum so that the damage
+/// gets past it: text, profiles and kinds that no decoder knows, many or large, and copies of the
+/// picture's own header, palette and data.
+std::string WithOddChunks(Dice& dice, const std::string& png) {
+  constexpr std::size_t kSignature = 8;
+  std::vector<std::string> chunks;
+  for (std::size_t at = kSignature; at + 12 <= png.size();) {
+    const std::size_t length = static_cast<unsigned char>(png[at]) << 24U |
+                               static_cast<unsigned char>(png[at + 1]) << 16U |
+                               static_cast<unsigned char>(png[at + 2]) << 8U |
+                               static_cast<unsigned char>(png[at + 3]);
+    chunks.push_back(png.substr(at, std::min(length + 12, png.size() - at)));
+    at += length + 12;
+  }
+  if (chunks.empty()) return png;
+  const auto packed = [](std::size_t bytes) {
+    const std::string plain(bytes, 'z');
+    uLongf size = compressBound(plain.size());
+    std::string out(size, '\0');
+    compress(reinterpret_cast<Bytef*>(out.data()), &size,
+             reinterpret_cast<const Bytef*>(plain.data()), plain.size());
+    out.resize(size);
+    return out;
+  };
+  for (std::size_t change = dice.Roll(6) + 1; change > 0; --change) {
+    const std::size_t where = dice.Roll(chunks.size() + 1);
+    std::string chunk;
+    switch (dice.Roll(6)) {
+      case 0:
+        chunk = PngChunk("tEXt",
+                         "Comment" + std::string(1, '\0') + std::string(dice.Roll(1U << 16U), 't'));
+        break;
+      case 1:
+        chunk = PngChunk(dice.OneIn(2) ? "zTXt" : "iCCP",
+                         "key" + std::string(2, '\0') + packed(std::size_t{1} << dice.Roll(26)));
+        break;
+      case 2:
+        chunk = PngChunk(dice.Pick(std::array{"sPLT", "eXIf", "iTXt", "zzZz", "gAMA", "tRNS"}),
+                         std::string(dice.Roll(1U << 12U), 'u'));
+        break;
+      default: chunk = dice.Pick(chunks);
+    }
+    const std::size_t times = dice.OneIn(4) ? dice.Roll(2000) + 1 : 1;
+    chunks.insert(chunks.begin() + static_cast<std::ptrdiff_t>(where), times, chunk);
+  }
+  std::string file = png.substr(0, kSignature);
+  for (const std::string& chunk : chunks) file += chunk;
+  return file;
+}
 
 /// Damaged inputs go straight to their readers, with no more of the game around them than it takes.
 class DamagedReadersTest : public SettlementTest {
@@ -299,22 +363,27 @@ TEST_F(DamagedReadersTest, SoundsThatDecodeLong) {
   unsetenv("SDL_AUDIODRIVER");
 }
 
-TEST_F(DamagedReadersTest, PicturesWithHugeHeaders) {
+TEST_F(DamagedReadersTest, PicturesWithHugeHeadersAndOddChunks) {
   Launch();
-  Feed("pictures with huge headers", 2'000, [&] {
+  const std::string shipped =
+      Resources::File("pictures/ui/pill_light.png", kMostPictureFileBytes).value();
+  Feed("pictures with huge headers and odd chunks", 2'000, [&] {
     const auto side = [&] {
       return static_cast<int>(dice.Roll(std::size_t{1} << (dice.Roll(16) + 1))) + 1;
     };
-    std::string picture = PngOfSize(side(), side());
-    if (!dice.OneIn(3)) picture = mutator.Bytes(picture);
+    std::string picture = dice.OneIn(2) ? PngOfSize(side(), side()) : shipped;
+    if (dice.OneIn(2)) picture = WithOddChunks(dice, picture);
+    if (dice.OneIn(2)) picture = mutator.Bytes(picture);
     data.Write("pictures/damaged.png", picture);
     try {
-      const glm::ivec2 size = PngReader("pictures/damaged.png").size();
-      EXPECT_LE(std::int64_t{size.x} * size.y, kMostPicturePixels);
+      PngReader reader("pictures/damaged.png");
+      EXPECT_LE(std::max(reader.size().x, reader.size().y), kLongestPictureSide);
+      for (int row = 0; row < reader.size().y; ++row) reader.NextRow();
+      EXPECT_LE(reader.PeakBytes(), PngReader::kMostDecoderBytes);
     } catch (const std::runtime_error&) {
     }
     if (const Surface surface = DecodePicture("damaged", picture)) {
-      EXPECT_LE(std::int64_t{surface->w} * surface->h, kMostPicturePixels);
+      EXPECT_LE(std::max(surface->w, surface->h), kLongestPictureSide);
     }
   });
 }

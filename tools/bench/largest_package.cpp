@@ -91,16 +91,22 @@ std::string Scenes() {
                      });
 }
 
-/// A plain picture of so many pixels, in the shape of the ground.
-std::string Picture(const fs::path& folder, std::int64_t pixels) {
-  const int height = static_cast<int>(std::sqrt(static_cast<double>(pixels) * 9.0 / 16));
-  const auto width = static_cast<int>(pixels / height);
+/// A picture of that size with some grain, so that decoding it is as costly as a painted one's.
+std::string Picture(const fs::path& folder, glm::ivec2 size) {
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888),
+      SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888),
       &SDL_FreeSurface);
-  SDL_FillRect(surface.get(), nullptr, 0xFF6B8E4EU);
+  if (!surface) throw std::runtime_error("cannot make the picture");
+  for (int y = 0; y < size.y; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(surface->pixels) +
+                                                 std::ptrdiff_t{y} * surface->pitch);
+    for (int x = 0; x < size.x; ++x) {
+      const auto grain = static_cast<std::uint32_t>((x * 7 ^ y * 13) & 0x1F);
+      row[x] = 0xFF6B8E4EU + grain * 0x010101U;
+    }
+  }
   const fs::path file = folder / "picture.png";
-  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+  if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
     throw std::runtime_error("cannot make the picture");
   }
   return ReadFile(file);
@@ -141,14 +147,19 @@ std::string LargestPackage(const fs::path& folder) {
       {"Languages.txt", Languages()},
       {"Languages/EN.txt", Words()},
   };
-  // The ground and its first smaller copy grow by all that pictures may add together, the first
-  // to the most that one picture may have.
-  const std::string ground = "pictures/world/ground.png";
-  const std::string copy = "pictures/world/ground.step1.png";
-  const std::int64_t grown = kMostPicturePixels - ShippedPixels(ground);
-  files.emplace_back(ground, Picture(folder, kMostPicturePixels));
-  files.emplace_back(
-      copy, Picture(folder, ShippedPixels(copy) + PictureBudget::kMostAddedPixels - grown));
+  // The pictures that a start reads before its first playable frame grow by all that pictures
+  // may add together: the ground and the loading picture to the longest sides, and the loading
+  // title by the rest.
+  constexpr glm::ivec2 kLargest{kLongestPictureSide, kLongestPictureSide};
+  std::int64_t left = PictureBudget::kMostAddedPixels;
+  for (const std::string name : {"world/ground", "loading/picture"}) {
+    const std::string path = "pictures/" + name + ".png";
+    left -= std::int64_t{kLargest.x} * kLargest.y - ShippedPixels(path);
+    files.emplace_back(path, Picture(folder, kLargest));
+  }
+  const std::string loading = "pictures/loading/title.png";
+  const std::int64_t pixels = ShippedPixels(loading) + left;
+  files.emplace_back(loading, Picture(folder, {kLargest.x, pixels / kLargest.x}));
   const std::string sound = Sound();
   for (const auto& effect :
        fs::directory_iterator(fs::path(BuildSettings::kAssetsFolder) / "sounds")) {

@@ -8,6 +8,7 @@
 #include "bench/largest_package.h"
 #include "bench/probes.h"
 #include "bench/speed_table.h"
+#include "playtest/reskin.h"
 
 namespace yarl {
 namespace {
@@ -19,6 +20,7 @@ void PrintUsage() {
       "                            one part of that, to run under a profiler\n"
       "bench --largest-package DATA\n"
       "                            a data folder with the largest package that the limits take\n"
+      "bench --reskin DATA         a data folder with every picture at twice its sides\n"
       "bench --benchmark_filter=.  the benchmarks of single operations\n");
 }
 
@@ -31,6 +33,10 @@ bool Run(int argc, char** argv) {
   }
   if (words.size() == 2 && words[0] == "--largest-package") {
     WriteLargestPackage(words[1]);
+    return true;
+  }
+  if (words.size() == 2 && words[0] == "--reskin") {
+    WriteReskin(words[1], 2);
     return true;
   }
   benchmark::Initialize(&argc, argv, PrintUsage);

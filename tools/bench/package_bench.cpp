@@ -17,6 +17,7 @@
 #include "engine/storage/content_package.h"
 #include "engine/storage/resources.h"
 #include "platform/desktop/build_settings.h"
+#include "playtest/reskin.h"
 #include "scenes/host_scene.h"
 #include "support/child_process.h"
 #include "support/zip.h"
@@ -79,6 +80,23 @@ BENCHMARK(RefuseAPackageThatInflatesPastTheLimit)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
+/// Where the probes open their windows: a display of its own, for as long as it lives, where there
+/// is none.
+class WindowDisplay {
+ public:
+  WindowDisplay() {
+    if (!std::getenv("DISPLAY")) setenv("DISPLAY", own_.emplace().name().c_str(), 1);
+  }
+  WindowDisplay(const WindowDisplay&) = delete;
+  WindowDisplay& operator=(const WindowDisplay&) = delete;
+  ~WindowDisplay() {
+    if (own_) unsetenv("DISPLAY");
+  }
+
+ private:
+  std::optional<VirtualDisplay> own_;
+};
+
 /// The median of each figure that the probe reports, from fresh copies of one profile.
 class Starts {
  public:
@@ -127,8 +145,7 @@ class Starts {
 /// without one, by turns, each in a fresh process. "extraMB" should stay under 300 and
 /// "extraSeconds" under 3, at the first start and at those after it.
 void StartWithTheLargestPackageWithinTheLimits(benchmark::State& state) {
-  std::optional<VirtualDisplay> display;
-  if (!std::getenv("DISPLAY")) setenv("DISPLAY", display.emplace().name().c_str(), 1);
+  const WindowDisplay display;
   const TempFolder folder;
   const fs::path profile = folder.path() / "profile";
   PrepareProfile(profile, folder.path() / "picture.png");
@@ -151,6 +168,53 @@ void StartWithTheLargestPackageWithinTheLimits(benchmark::State& state) {
   state.counters["packageMB"] = static_cast<double>(package) / 1e6;
 }
 BENCHMARK(StartWithTheLargestPackageWithinTheLimits)->Iterations(3)->Unit(benchmark::kSecond);
+
+/// The figures that a probe reports, by name, from a fresh copy of the profile.
+std::map<std::string, double> ProbeFigures(const std::string& probe, const fs::path& profile,
+                                           const fs::path& data) {
+  const TempFolder copy;
+  fs::copy(profile, copy.path(), fs::copy_options::recursive);
+  ChildProcess program({"SDL_RENDER_VSYNC=0", "vblank_mode=0", "SDL_AUDIODRIVER=dummy",
+                        fs::read_symlink("/proc/self/exe"), "--probe", probe, copy.path(), data});
+  if (program.Wait() != 0) throw std::runtime_error("a walk failed: " + program.Errors());
+  if (program.Errors().find("is refused") != std::string::npos) {
+    throw std::runtime_error("a picture was refused: " + program.Errors());
+  }
+  std::map<std::string, double> figures;
+  std::istringstream lines(program.Output());
+  std::string name;
+  for (double value = 0; lines >> name >> value;) figures[name] = value;
+  return figures;
+}
+
+/// The whole map at its nearest, middle and farthest zoom and every window, with every picture at
+/// twice its shipped sides in the data folder, against the same walk with the shipped pictures, by
+/// turns, each in a fresh process. "extraMB" should stay under 300 and "longestFrameMs" under 250.
+void WalkWithEveryPictureAtTwiceItsSides(benchmark::State& state) {
+  const WindowDisplay display;
+  const TempFolder folder;
+  const fs::path profile = folder.path() / "profile";
+  PrepareProfile(profile, folder.path() / "picture.png");
+  const fs::path none = folder.path() / "none";
+  const fs::path reskin = folder.path() / "reskin";
+  fs::create_directories(none);
+  const std::uintmax_t bytes = WriteReskin(reskin, 2);
+
+  std::map<std::string, std::vector<double>> figures;
+  for ([[maybe_unused]] auto turn : state) {
+    for (const auto& [name, data] : {std::pair{"shipped", none}, std::pair{"reskin", reskin}}) {
+      const auto walk = ProbeFigures("walk", profile, data);
+      figures[std::string(name) + "MB"].push_back(walk.at("peak"));
+      figures[std::string(name) + "Frame"].push_back(
+          std::max(walk.at("mapFrame"), walk.at("windowFrame")));
+    }
+  }
+  state.counters["extraMB"] = Median(figures["reskinMB"]) - Median(figures["shippedMB"]);
+  state.counters["longestFrameMs"] = std::ranges::max(figures["reskinFrame"]);
+  state.counters["shippedLongestFrameMs"] = std::ranges::max(figures["shippedFrame"]);
+  state.counters["reskinMB"] = static_cast<double>(bytes) / 1e6;
+}
+BENCHMARK(WalkWithEveryPictureAtTwiceItsSides)->Iterations(3)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace yarl

@@ -7,11 +7,16 @@
 #include <map>
 #include <utility>
 
+#include <glm/common.hpp>
+
 #include "bench/meters.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "platform/sdl/sdl_window.h"
 #include "playtest/driver.h"
 #include "playtest/saved_game.h"
+#include "screens/camera/camera_zoom.h"
+#include "screens/camera/custom_camera_zoom.h"
 #include "settlement/neighbours/raids/attack_manager.h"
 #include "settlement/neighbours/settlement_model.h"
 #include "settlement/persistence/game_scene_manager.h"
@@ -126,6 +131,45 @@ void Tour(Session& session) {
       game.Wait(1.5f);
     }
   }));
+  Report("peak", Megabytes("VmHWM:"));
+}
+
+/// Views the whole map a screen at a time at its nearest, middle and farthest zoom, each place
+/// long enough for its sharper copies to be read, and then opens every window.
+void Walk(Session& session) {
+  Driver& game = session.game;
+  game.Wait(1);
+  Camera& camera = **CustomCameraZoom::cam;
+  const CameraZoomClass& zoom = **CustomCameraZoom::cameraZoomClass;
+  double longest = 0;
+  for (const float size :
+       {zoom.MinZoom_ORTOGRAPHIC, (zoom.MinZoom_ORTOGRAPHIC + zoom.MaxZoom_ORTOGRAPHIC) / 2,
+        zoom.MaxZoom_ORTOGRAPHIC}) {
+    camera.orthographicSize = size;
+    const Vec2 bounds = glm::max(CustomCameraZoom::GetMovingBounds(size), 0.f);
+    const Vec2 seen{2 * size * *CustomCameraZoom::screenRatio, 2 * size};
+    const glm::ivec2 places = glm::ivec2(glm::ceil(2.f * bounds / seen)) + 1;
+    for (int row = 0; row < places.y; ++row) {
+      for (int column = 0; column < places.x; ++column) {
+        const Vec2 along = Vec2(column, row) / glm::max(Vec2(places - 1), 1.f);
+        camera.object().SetLocalPosition(-bounds + 2.f * bounds * along);
+        // The first place of a zoom waits for the sharper copies of the ground to be read.
+        const float seconds = row == 0 && column == 0 ? 4.f : 1.f;
+        longest = std::max(longest, session.LongestFrameOf([&] { game.Wait(seconds); }));
+      }
+    }
+  }
+  Report("mapFrame", longest);
+  longest = 0;
+  for (const char* opener : kOpeners) {
+    longest = std::max(longest, session.LongestFrameOf([&] {
+      game.Tap(opener);
+      game.Wait(0.6f);
+    }));
+    session.Dismiss();
+    game.Wait(0.6f);
+  }
+  Report("windowFrame", longest);
   Report("peak", Megabytes("VmHWM:"));
 }
 
@@ -252,7 +296,7 @@ void PrepareProfile(const fs::path& profile, const fs::path& picture) {
 void RunProbe(std::string_view name, const fs::path& profile, const fs::path& data) {
   const std::map<std::string_view, void (*)(Session&)> probes{
       {"fight", Fight},   {"tour", Tour},   {"hours", Hours}, {"reloads", Reloads},
-      {"counts", Counts}, {"start", Start}, {"save", Save}};
+      {"counts", Counts}, {"start", Start}, {"save", Save},   {"walk", Walk}};
   const auto probe = probes.find(name);
   if (probe == probes.end()) throw std::runtime_error("there is no such probe");
   Session session(profile, data);

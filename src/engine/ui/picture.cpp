@@ -1,7 +1,6 @@
 #include "engine/ui/picture.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <span>
 #include <stdexcept>
@@ -61,14 +60,21 @@ void Choose(Detail wanted) {
   Ports::Current().display->SetQuality(wanted.level, wanted.textureLimit);
 }
 
-/// The kinds that the display decodes.
-constexpr std::array<std::string_view, 4> kPictureEndings{".png", ".jpg", ".jpeg", ".bmp"};
-
+/// A picture's own file, which is all that the display decodes, rather than a copy drawn smaller.
 bool IsPicture(std::string_view path) {
-  std::string lower(path.substr(path.size() - std::min<std::size_t>(path.size(), 5)));
+  std::string lower(path);
   for (char& letter : lower) letter = static_cast<char>(std::tolower(letter));
-  return std::ranges::any_of(kPictureEndings,
-                             [&](std::string_view ending) { return lower.ends_with(ending); });
+  if (!lower.ends_with(".png")) return false;
+  lower.resize(lower.size() - 4);
+  const std::size_t dot = lower.rfind('.');
+  return dot == std::string::npos || !lower.substr(dot).starts_with(".step");
+}
+
+/// Pixels that its decoder reads: none where it refuses the file.
+std::int64_t ReadPixels(std::string_view head) {
+  const std::optional<glm::ivec2> size = PictureSize(head);
+  if (!size || size->x > kLongestPictureSide || size->y > kLongestPictureSide) return 0;
+  return std::int64_t{size->x} * size->y;
 }
 
 /// The pixels of the shipped file that a package's file of this path takes the place of, read from
@@ -86,8 +92,7 @@ std::int64_t ShippedPixels(std::string_view path) {
     filled += count;
   }
   head.resize(filled);
-  const std::optional<glm::ivec2> size = PictureSize(head);
-  return size ? std::int64_t{size->x} * size->y : 0;
+  return ReadPixels(head);
 }
 
 }  // namespace
@@ -113,10 +118,7 @@ void Pictures::PreloadWhenIdle(std::string_view name) {
 
 void PictureBudget::operator()(std::string_view path, std::string_view head) {
   if (!IsPicture(path)) return;
-  // One without a readable size is refused when it is decoded, and so costs nothing.
-  const std::optional<glm::ivec2> size = PictureSize(head);
-  if (!size) return;
-  added_ += std::max<std::int64_t>(std::int64_t{size->x} * size->y - ShippedPixels(path), 0);
+  added_ += std::max<std::int64_t>(ReadPixels(head) - ShippedPixels(path), 0);
   if (added_ > kMostAddedPixels) {
     throw std::runtime_error(fmt::format(
         "its pictures add more than {} pixels to those that ship, at {}", kMostAddedPixels, path));

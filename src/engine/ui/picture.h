@@ -48,14 +48,18 @@ void PreloadWhenIdle(std::string_view name);
 
 }  // namespace Pictures
 
-/// What the pictures of a package cost together once decoded, judged from their headers before the
-/// package is used: the pixels that each adds over the shipped file that it replaces, where a new
-/// name counts whole. A reskin at the shipped sizes adds none. It reads the shipped files, and so
-/// looks at a package before it is laid over them.
+/// What the pictures of a package add to the reading, judged from their headers before the package
+/// is used: the pixels of each picture's file over those of the shipped file that it replaces,
+/// where a new name counts whole. Pictures are reduced as they are read, so what they hold is bound
+/// by the screen, and this bounds the time that reading them takes. A picture's copies drawn
+/// smaller count nothing, as each only stands in for reading its picture; nor does a file that its
+/// decoder refuses, such as one past the longest side. It reads the shipped files, and so looks at
+/// a package before it is laid over them.
 class PictureBudget {
  public:
-  /// One more picture of the most pixels that a picture may have: 64 MB once decoded.
-  static constexpr std::int64_t kMostAddedPixels = kMostPicturePixels;
+  /// Three times the pixels of the pictures that ship (37 million), so that a reskin with each at
+  /// twice its sides is taken (it adds 110 million). Reading them all takes about 3 s.
+  static constexpr std::int64_t kMostAddedPixels = std::int64_t{1} << 27;
 
   /// Takes an entry of the package by its path and first bytes, and throws once the pictures so far
   /// add more than the budget.

@@ -40,6 +40,16 @@ std::string PathOf(std::string_view name, int steps = 0) {
   return fmt::format("pictures/{}{}.png", name, kFileBySize.at(steps));
 }
 
+Resources::Stream OpenFrom(const std::string& path, Resources::Origin origin) {
+  return Resources::Open(path, kMostPictureFileBytes, origin);
+}
+
+/// The most pixels of a copy held, 64 MB: room for the shipped ground whole (9.4 million). Past it
+/// a copy is made a step smaller, however large the screen, the zoom or the file.
+constexpr std::int64_t kMostCopyPixels = std::int64_t{1} << 24U;
+
+std::int64_t Pixels(glm::ivec2 size) { return std::int64_t{size.x} * size.y; }
+
 glm::ivec2 Reduced(glm::ivec2 size, int steps) {
   return glm::max(glm::round(Vec2(size) * std::exp2(static_cast<float>(-steps) / 2)), 1.f);
 }
@@ -91,8 +101,8 @@ struct Sum {
 class PictureCache::Reading {
  public:
   /// From the file made smaller by that many steps, which must be no smaller than the copy.
-  Reading(Painter& painter, std::string_view name, glm::ivec2 fullSize, int fileSteps, int steps)
-      : file_(PathOf(name, fileSteps)),
+  Reading(Painter& painter, Resources::Stream file, glm::ivec2 fullSize, int steps)
+      : file_(std::move(file)),
         steps_(steps),
         sheet_(painter.NewSheet(Reduced(fullSize, steps))),
         columns_(Shares(file_.size().x, sheet_->size().x)),
@@ -218,27 +228,40 @@ PictureCache::Shown PictureCache::Fetch(Painter& painter, std::string_view name,
   entry.drawn = !preloading;
   entry.preloaded |= preloading;
   if (entry.unreadable) return {};
-  try {
-    if (entry.size.x == 0) Open(entry, name);
-    return Supply(painter, entry, name, Steps(entry.size, size, purpose), purpose);
-  } catch (const std::runtime_error& failure) {
-    GiveUp(entry, name, failure);
-    return {};
+  // Each refusal moves on to the next of the picture's files, so this ends.
+  while (!entry.unreadable) {
+    try {
+      if (entry.size.x == 0) Open(entry, name);
+      return Supply(painter, entry, name, Steps(entry.size, size, purpose), purpose);
+    } catch (const std::runtime_error& failure) {
+      GiveUp(entry, name, failure);
+    }
   }
+  return {};
 }
 
 void PictureCache::GiveUp(Entry& entry, std::string_view name,
                           const std::runtime_error& failure) const {
-  Log::Error(fmt::format("The picture \"{}\" cannot be drawn: {}", name, failure.what()));
-  entry = {.lastWanted = frame_, .unreadable = true};
+  const std::string path = PathOf(name);
+  const std::size_t next = entry.fileAt + 1;
+  const bool another = next < Resources::Origins(path).size();
+  Log::Error(fmt::format("The picture \"{}\" is refused at {}: {}{}", name, path, failure.what(),
+                         another ? "; the one that it takes the place of is drawn" : ""));
+  entry = {.fileAt = next, .lastWanted = frame_, .unreadable = !another};
 }
 
 void PictureCache::Open(Entry& entry, std::string_view name) {
-  entry.size = PngReader(PathOf(name)).size();
+  const std::string path = PathOf(name);
+  const std::vector<Resources::Origin> origins = Resources::Origins(path);
+  if (entry.fileAt >= origins.size()) throw std::runtime_error("it has no file");
+  entry.origin = origins[entry.fileAt];
+  entry.size = PngReader(OpenFrom(path, entry.origin)).size();
+  // Copies made smaller count only where they come with the file itself, as a package or a data
+  // folder that replaces a picture need not replace them. Otherwise each is made as it is read.
   for (int steps = 1; steps < std::ssize(kFileBySize); ++steps) {
-    const std::string path = PathOf(name, steps);
-    if (!Resources::HasFile(path)) return;
-    if (PngReader(path).size() != Reduced(entry.size, steps)) {
+    const std::string smaller = PathOf(name, steps);
+    if (std::ranges::count(Resources::Origins(smaller), entry.origin) == 0) return;
+    if (PngReader(OpenFrom(smaller, entry.origin)).size() != Reduced(entry.size, steps)) {
       Log::Warning(fmt::format("The picture \"{}\" has a smaller copy of the wrong size", name));
       return;
     }
@@ -254,7 +277,11 @@ int PictureCache::Steps(glm::ivec2 fullSize, Vec2 shownSize, Purpose purpose) co
   const Vec2 pixelsPerOutputPixel = Vec2(fullSize) / shownSize;
   float detail = std::min(pixelsPerOutputPixel.x, pixelsPerOutputPixel.y);
   int steps = 0;
-  for (; steps < kMostSteps && detail > most(steps); detail /= kStep) ++steps;
+  for (; steps < kMostSteps &&
+         (detail > most(steps) || Pixels(Reduced(fullSize, steps)) > kMostCopyPixels);
+       detail /= kStep) {
+    ++steps;
+  }
   return std::max(steps, fewestSteps_);
 }
 
@@ -283,7 +310,8 @@ void PictureCache::StartReading(Painter& painter, Entry& entry, std::string_view
     if (IsLarge(copy.sheet.get()) && &copy != &latest && !IsInUse(copy)) copy.sheet.reset();
   }
   const int fileSteps = std::min(steps, entry.smallerFiles);
-  entry.reading = std::make_unique<Reading>(painter, name, entry.size, fileSteps, steps);
+  entry.reading = std::make_unique<Reading>(
+      painter, OpenFrom(PathOf(name, fileSteps), entry.origin), entry.size, steps);
   if (gradual_ && IsHuge(latest.sheet.get()) && latest.lastWanted < frame_) {
     entry.reading->Replace(std::move(latest.sheet));
   }

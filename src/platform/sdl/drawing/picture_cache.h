@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/storage/resources.h"
 #include "platform/sdl/drawing/painter.h"
 
 namespace yarl {
@@ -56,6 +57,9 @@ class PictureCache {
   struct Entry {
     /// Zero until the file has been opened.
     glm::ivec2 size;
+    /// Which of the places that hold its file it is read from, and the one that this names.
+    std::size_t fileAt = 0;
+    Resources::Origin origin = 0;
     /// How many of its files made smaller by a step each there are.
     int smallerFiles = 0;
     /// By the number of steps.
@@ -69,7 +73,7 @@ class PictureCache {
   enum class Purpose { drawingAtRest, drawingInMotion, preloading, preloadingWhenIdle };
 
   static void Open(Entry& entry, std::string_view name);
-  /// Logs why, and leaves the picture undrawn from then on.
+  /// Logs why, and reads the picture from the next place that holds it, or leaves it undrawn.
   void GiveUp(Entry& entry, std::string_view name, const std::runtime_error& failure) const;
   Shown Fetch(Painter& painter, std::string_view name, Vec2 size, Purpose purpose);
   int Steps(glm::ivec2 fullSize, Vec2 shownSize, Purpose purpose) const;
