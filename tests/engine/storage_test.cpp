@@ -156,9 +156,8 @@ TEST_F(StorageTest, TheMostThatTheGameWritesIsKeptAndASaveOrPreferencesPastItAre
   // The longest name, each of its letters written as six, and a reply that JSON writes as twice
   // its length.
   const std::string name(FileStore::kLongestText, '\x01');
-  const std::string reply =
-      '"' + std::string(DocumentLimits::kRemoteConfiguration.bytes - 2, '\\') + '"';
-  ASSERT_NO_THROW(ParseJson(reply, DocumentLimits::kRemoteConfiguration));
+  const std::string reply = '"' + std::string(kMostReplyBytes - 2, '\\') + '"';
+  ASSERT_NO_THROW(ParseJson(reply, {.bytes = kMostReplyBytes, .entries = 262'144}));
   FileStore::WriteTogether([&] {
     for (int i = 0; i < 150; ++i) FileStore::SetFloat(fmt::format("stock{}", i), 1.5f);
     FileStore::SetString("playerName", name);

@@ -9,6 +9,7 @@
 #include "plugins/config/zr_parse_json_config.h"
 #include "plugins/remoteconfig/blx_configs_handler.h"
 #include "plugins/remoteconfig/blx_static_data.h"
+#include "plugins/remoteconfig/config_values.h"
 #include "support/app_test.h"
 #include "support/fake_native.h"
 #include "support/loopback_server.h"
@@ -21,6 +22,9 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// The shipped configuration that a failed request falls back on.
+constexpr std::string_view kPackaged = R"({"packaged": {}})";
+
 class RemoteConfigTest : public AppTest {
  public:
   RemoteConfigTest() {
@@ -29,7 +33,7 @@ class RemoteConfigTest : public AppTest {
     data.Write("app_config.json", R"({"ovt": {"reserve_ovt_domain": "x", "main_ovt_domain": ")" +
                                       domain + R"(", "options": [
                  {"provider": "offers", "note": "é😀"}, {"provider": "prices"}]}})");
-    data.Write("default_storage_config.json", "packaged");
+    data.Write("default_storage_config.json", std::string(kPackaged));
   }
 
   void Start() {
@@ -76,7 +80,7 @@ TEST_F(RemoteConfigTest, SendsTheExactRequestWithALastingIdentifier) {
 TEST_F(RemoteConfigTest, PrefersReplyThenCacheThenPackagedDefault) {
   const LoopbackServer::Reply failure{500, "oops"};
   const std::string reply = R"({"offers": {}})";
-  EXPECT_EQ(AdoptOnLaunch(failure), "packaged");
+  EXPECT_EQ(AdoptOnLaunch(failure), kPackaged);
   EXPECT_EQ(default_storage_configs_load(), "error");
   EXPECT_EQ(balancer_config(), "error");
   EXPECT_EQ(AdoptOnLaunch({200, reply}), reply);
@@ -87,7 +91,7 @@ TEST_F(RemoteConfigTest, PrefersReplyThenCacheThenPackagedDefault) {
   BLXConfigs();
   EXPECT_EQ(server.Requests().size(), 3U);
   settings.version = "2.0";
-  EXPECT_EQ(AdoptOnLaunch(failure), "packaged");
+  EXPECT_EQ(AdoptOnLaunch(failure), kPackaged);
 }
 
 TEST_F(RemoteConfigTest, GivesUpOnASilentOrTricklingServerAtItsTimeLimit) {
@@ -133,7 +137,7 @@ TEST_F(RemoteConfigTest, AdoptsWhateverShapeTheDocumentAndTheOptionsHave) {
       appConfig[Json::json_pointer(place)] = wrong;
       data.Write("app_config.json", WriteJson(appConfig));
       EXPECT_EQ(AdoptOnLaunch({200, WriteJson(wrong)}),
-                wrong.is_object() ? WriteJson(wrong) : "packaged");
+                wrong.is_object() ? WriteJson(wrong) : kPackaged);
       EXPECT_EQ(GetParamToString("offers", "Cycles"), "null");
     }
   }
@@ -142,7 +146,7 @@ TEST_F(RemoteConfigTest, AdoptsWhateverShapeTheDocumentAndTheOptionsHave) {
 TEST_F(RemoteConfigTest, AReplyThatIsNoConfigurationFailsAndIsNotKept) {
   const std::string kept = R"({"offers": {"config": {"n": 4}}})";
   std::string tooMany = R"({"a": [)";
-  for (std::size_t i = 0; i < DocumentLimits::kRemoteConfiguration.entries; ++i) tooMany += "0,";
+  for (std::size_t i = 0; i < ConfigValue::kRemoteLimits.entries; ++i) tooMany += "0,";
   tooMany.back() = ']';
   tooMany += '}';
   const std::string replies[] = {std::string(100'000, '\x01'),
@@ -161,7 +165,13 @@ TEST_F(RemoteConfigTest, AReplyThatIsNoConfigurationFailsAndIsNotKept) {
     EXPECT_THAT(TakeLog(LogType::Warning), ElementsAre(testing::HasSubstr("not kept")));
   }
   settings.version = "2.0";
-  EXPECT_EQ(AdoptOnLaunch({200, "[]"}), "packaged");
+  EXPECT_EQ(AdoptOnLaunch({200, "[]"}), kPackaged);
+  // Nor is a shipped file that is no configuration, which could grow the preferences past their
+  // limit once escaped.
+  data.Write("default_storage_config.json", std::string(100'000, '\x01'));
+  settings.version = "3.0";
+  EXPECT_EQ(AdoptOnLaunch({200, "[]"}), "");
+  EXPECT_FALSE(Preferences::HasKey("default_storage_configs"));
 }
 
 TEST_F(RemoteConfigTest, AWideReplyIsKeptAndReadAgainWhileTheServerFails) {

@@ -233,9 +233,10 @@ TEST_F(MissionTest, ASavedMissionIsReadWithinTheLimitsOfTheMissionsFile) {
   LaunchCampaign();
   const std::string start = R"({"settlement": "Tanuvek", "number": 1, "type": "attack", "note": )";
   std::string wide = start + '[';
-  for (std::size_t i = 0; i < DocumentLimits::kGameData.entries; ++i) wide += "0,";
+  for (std::size_t i = 0; i < RedsMissionParser::kDocument.limits.entries; ++i) wide += "0,";
   wide.back() = ']';
-  const std::string large = start + '"' + std::string(DocumentLimits::kGameData.bytes, 'x') + '"';
+  const std::string large =
+      start + '"' + std::string(RedsMissionParser::kDocument.limits.bytes, 'x') + '"';
   EXPECT_TRUE(RedsSettlementModel::ParseMission(start + "0}"));
   for (const std::string& text : {wide + '}', large + '}'}) {
     EXPECT_THROW(RedsSettlementModel::ParseMission(text), PastLimit);

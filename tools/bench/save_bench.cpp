@@ -58,9 +58,7 @@ std::uintmax_t FillPreferences(const fs::path& profile) {
   constexpr std::string_view kClose = R"("})";
   std::string reply(kOpen);
   // Pairs, each of which a string spells one backslash with.
-  reply.append(
-      (DocumentLimits::kRemoteConfiguration.bytes - kOpen.size() - kClose.size()) & ~std::size_t{1},
-      '\\');
+  reply.append((kMostReplyBytes - kOpen.size() - kClose.size()) & ~std::size_t{1}, '\\');
   reply += kClose;
   preferences.Set(std::string(BLXconfigsHandler::kStoredConfigKey), reply);
   if (!preferences.Write()) throw std::runtime_error("the filled preferences cannot be written");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -10,6 +11,10 @@
 #include "engine/core/strings.h"
 
 namespace yarl {
+
+/// A longer body fails its request, unless it goes to `onChunk`: room for any document that the
+/// game asks a server for, the remote configuration the largest.
+inline constexpr std::size_t kMostReplyBytes = std::size_t{32} << 20U;
 
 struct HttpRequest {
   std::string method = "GET";

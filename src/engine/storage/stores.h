@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/text_limits.h"
+#include "engine/ports/http_client.h"
 
 namespace yarl {
 
@@ -13,8 +14,8 @@ namespace FileStore {
 
 /// The longest text that the game keeps in the save: the chief's name, three words of one language
 /// file or what the player types, which the name editor stops at this. The other texts are
-/// missions, each well under a kilobyte.
-inline constexpr std::size_t kLongestText = DocumentLimits::kLanguageFile.bytes;
+/// missions, each well under a kilobyte. A language file holds 1 MiB at most.
+inline constexpr std::size_t kLongestText = std::size_t{1} << 20U;
 /// That text written six times over, as JSON writes a control character (`\u0001`), and a MiB for
 /// the rest: the game writes some 150 entries, under 10 KB in all. Scrambling keeps each letter's
 /// length, since the codeword is ASCII. Three values to an entry: 65,536 are a hundred times what
@@ -44,14 +45,13 @@ bool WriteTogether(const std::function<void()>& sets);
 /// Small settings. They reach the disk on `Save`, and when the application pauses or ends.
 namespace Preferences {
 
-/// They keep the remote configuration's reply as one text. A valid reply holds no control character
-/// but the tabs and line ends that may space its tokens (a string holds every one escaped already),
-/// so each of its bytes is written as two at most: `\"`, `\\`, `\t`, `\n` or `\r`.
-/// A MiB more holds the dozen short settings beside it, whose values are counts, codes and names of
-/// versions.
-inline constexpr TextLimits kLimits{
-    .bytes = 2 * DocumentLimits::kRemoteConfiguration.bytes + (std::size_t{1} << 20U),
-    .entries = 65'536};
+/// They keep the remote configuration's reply, no longer than any reply, as one text. A valid reply
+/// holds no control character but the tabs and line ends that may space its tokens (a string holds
+/// every one escaped already), so each of its bytes is written as two at most: `\"`, `\\`, `\t`,
+/// `\n` or `\r`. A MiB more holds the dozen short settings beside it, whose values are counts,
+/// codes and names of versions.
+inline constexpr TextLimits kLimits{.bytes = 2 * kMostReplyBytes + (std::size_t{1} << 20U),
+                                    .entries = 65'536};
 
 std::string GetString(std::string_view key, std::string fallback = {});
 int GetInt(std::string_view key, int fallback = 0);

@@ -31,7 +31,7 @@ constexpr const char* kPackagedConfigDomain = "https://config.yarlstead.invalid/
 
 /// Answered as a server would be, so within what a reply may carry.
 HttpReply AnswerWithPackagedConfig(const HttpRequest& /*request*/) {
-  const auto config = Resources::File("default_storage_config.json", CurlOptions::kMostReplyBytes);
+  const auto config = Resources::File("default_storage_config.json", kMostReplyBytes);
   return config ? HttpReply{200, *config} : HttpReply{404};
 }
 

@@ -14,6 +14,7 @@
 #include "settlement/balance/words.h"
 #include "settlement/economy/huts/hut_models_dictionary.h"
 #include "settlement/economy/stock/resource_control.h"
+#include "settlement/neighbours/missions/reds_mission_parser.h"
 #include "settlement/neighbours/player.h"
 #include "settlement/neighbours/raids/attack_manager.h"
 
@@ -79,7 +80,7 @@ std::unique_ptr<MissionModel> MissionModel::FromJson(const Json& mission) {
 }
 
 Json MissionModel::ParseText(std::string_view text) {
-  return ParseJson(text, DocumentLimits::kGameData);
+  return ParseJson(text, RedsMissionParser::kDocument.limits);
 }
 
 void MissionModel::CheckEntry(const DataNode& entry) {
