@@ -5,6 +5,7 @@
 #include <cctype>
 #include <span>
 #include <stdexcept>
+#include <string_view>
 
 #include <fmt/core.h>
 
@@ -33,10 +34,23 @@ Picture ReadPicture(const std::string& name, const Json& facts) {
   return picture;
 }
 
+constexpr std::string_view kIndexPath = "pictures/index.json";
+
+/// The index that ships holds some 1,500 values, 8 to a picture: this leaves room for 8,000
+/// pictures, while one from another data folder cannot cost a start more than that.
+Json ReadIndex() {
+  const TextLimits limits{.bytes = Resources::MostBytes(kIndexPath), .entries = 65'536};
+  try {
+    return ParseJson(Resources::File(kIndexPath).value_or("{}"), limits);
+  } catch (const std::runtime_error& failure) {
+    throw std::runtime_error(fmt::format("{}: {}", kIndexPath, failure.what()));
+  }
+}
+
 struct Index {
   Index() {
     Guarded([this] {
-      const Json index = ParseJson(Resources::File("pictures/index.json").value_or("{}"));
+      const Json index = ReadIndex();
       for (const auto& [name, facts] : index.items()) {
         pictures[name] = std::make_shared<Picture>(ReadPicture(name, facts));
       }
