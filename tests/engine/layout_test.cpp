@@ -43,6 +43,17 @@ TEST_F(LayoutTest, PicturesAreMeasuredFromThePivotWithYUp) {
   EXPECT_EQ(TakeLog(LogType::Error).size(), 1);
 }
 
+TEST_F(LayoutTest, AnIndexOfMoreValuesThanItsKindMayHoldIsRefusedWhole) {
+  std::string wide = R"({"hut": {"size": [200, 100]}, "wide": [)";
+  for (int i = 0; i < 65'536; ++i) wide += "0,";
+  wide.back() = ']';
+  data.Write("pictures/index.json", wide + '}');
+  Launch();
+  EXPECT_FALSE(Pictures::Get("hut"));
+  EXPECT_THAT(TakeLog(LogType::Exception),
+              ElementsAre("pictures/index.json: it holds more than 65536 values"));
+}
+
 TEST_F(LayoutTest, AScalerMatchesTheWidthOrTheHeight) {
   Object& canvas = AddCanvas();
   auto& scaler = canvas.Add<CanvasScaler>();

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <span>
 #include <stdexcept>
+#include <string_view>
 
 #include <fmt/core.h>
 
@@ -32,14 +33,23 @@ Picture ReadPicture(const std::string& name, const Json& facts) {
   return picture;
 }
 
-/// The index of every picture: the shipped one holds 3,000 values in 300 KB.
-constexpr std::uint64_t kMostIndexBytes = std::uint64_t{32} << 20U;
+constexpr std::string_view kIndexPath = "pictures/index.json";
+/// The index that ships holds some 1,500 values in 300 KB, 8 values to a picture: this leaves room
+/// for 8,000 pictures, while one from another data folder cannot cost a start more than that.
+constexpr TextLimits kIndexLimits{.bytes = std::size_t{32} << 20U, .entries = 65'536};
+
+Json ReadIndex() {
+  try {
+    return ParseJson(Resources::File(kIndexPath, kIndexLimits.bytes).value_or("{}"), kIndexLimits);
+  } catch (const std::runtime_error& failure) {
+    throw std::runtime_error(fmt::format("{}: {}", kIndexPath, failure.what()));
+  }
+}
 
 struct Index {
   Index() {
     Guarded([this] {
-      const Json index =
-          ParseJson(Resources::File("pictures/index.json", kMostIndexBytes).value_or("{}"));
+      const Json index = ReadIndex();
       for (const auto& [name, facts] : index.items()) {
         pictures[name] = std::make_shared<Picture>(ReadPicture(name, facts));
       }
