@@ -2,17 +2,19 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
+#include <vector>
 
 #include <SDL_mixer.h>
 #include <fmt/core.h>
 
-#include "engine/audio/sound_length.h"
 #include "engine/core/log.h"
 #include "engine/storage/resources.h"
-#include "platform/sdl/sdl_memory.h"
 #include "platform/sdl/sdl_subsystem.h"
+#include "platform/sdl/sound_decoding.h"
 
 namespace yarl {
 namespace {
@@ -27,6 +29,34 @@ using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 using Music = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+
+/// The copies of a file that the data holds, the one that wins first.
+std::vector<int> CopiesOf(const std::string& file) {
+  if (!Resources::HasFile(file)) return {};
+  return {0};
+}
+std::optional<std::string> EffectFile(const std::string& file, int /*copy*/) {
+  return Resources::File(file);
+}
+Resources::Stream MusicFile(const std::string& file, int /*copy*/) { return Resources::Open(file); }
+
+/// The first copy of a file that loads, the one that wins first, or none. Each that fails is
+/// logged, naming the file.
+template <class Result>
+std::optional<Result> FirstThatLoads(const std::string& file,
+                                     const std::function<std::optional<Result>(int copy)>& load) {
+  const std::vector<int> copies = CopiesOf(file);
+  if (copies.empty()) Log::Error(fmt::format("{} cannot be played: there is no such file", file));
+  for (const int copy : copies) {
+    try {
+      // A copy past its kind's limit is logged as it is refused.
+      if (auto loaded = load(copy)) return loaded;
+    } catch (const std::runtime_error& failure) {
+      Log::Error(fmt::format("{} cannot be played: {}", file, failure.what()));
+    }
+  }
+  return std::nullopt;
+}
 
 class EndedVoice final : public Voice {
  public:
@@ -51,6 +81,12 @@ class LineVoice : public Voice {
 
  private:
   Holder& holder_;
+};
+
+/// An effect's samples, and the mixer's view of them.
+struct Effect {
+  std::vector<std::uint8_t> samples;
+  Chunk chunk{nullptr, &Mix_FreeChunk};
 };
 
 class ChunkVoice final : public LineVoice {
@@ -78,11 +114,8 @@ class ChunkVoice final : public LineVoice {
 
 class StreamVoice final : public LineVoice {
  public:
-  StreamVoice(Holder& holder, std::string bytes, float volume, bool loop)
-      : LineVoice(holder),
-        bytes_(std::move(bytes)),
-        music_(Mix_LoadMUS_RW(ReaderOf(bytes_), SDL_TRUE), &Mix_FreeMusic) {
-    if (!music_) throw std::runtime_error(Mix_GetError());
+  StreamVoice(Holder& holder, Music music, float volume, bool loop)
+      : LineVoice(holder), music_(std::move(music)) {
     SetVolume(volume);
     Mix_PlayMusic(music_.get(), loop ? kForever : 0);
   }
@@ -96,7 +129,6 @@ class StreamVoice final : public LineVoice {
   bool HasEnded() const override { return !HoldsLine() || Mix_PlayingMusic() == 0; }
 
  private:
-  std::string bytes_;
   Music music_;
 };
 
@@ -107,59 +139,65 @@ class SdlSound final : public SoundDevice {
       throw std::runtime_error(Mix_GetError());
     }
     Mix_AllocateChannels(kChannels);
+    int channels = 0;
+    Mix_QuerySpec(&format_.rate, &format_.format, &channels);
+    format_.speakers = channels;
   }
   SdlSound(const SdlSound&) = delete;
   SdlSound& operator=(const SdlSound&) = delete;
   ~SdlSound() override {
-    chunks_.clear();
+    effects_.clear();
     Mix_CloseAudio();
     Mix_Quit();
   }
 
   std::unique_ptr<Voice> Play(const std::string& file, float volume, bool loop,
                               SoundKind kind) override {
+    // Told once: an effect may be asked for at every tap.
     if (refused_.contains({file, kind})) return std::make_unique<EndedVoice>();
-    try {
-      return Start(file, volume, loop, kind);
-    } catch (const std::runtime_error& failure) {
-      Log::Error(fmt::format("{} cannot be played: {}", file, failure.what()));
-      // Told once: an effect may be asked for at every tap.
-      refused_.emplace(file, kind);
-      return std::make_unique<EndedVoice>();
+    if (kind == SoundKind::music) {
+      if (auto music = LoadMusic(file)) {
+        return std::make_unique<StreamVoice>(stream_, *std::move(music), volume, loop);
+      }
+    } else if (const Effect* effect = Kept(file)) {
+      const int free = Mix_GroupAvailable(-1);
+      if (free < 0) return std::make_unique<EndedVoice>();
+      return std::make_unique<ChunkVoice>(channels_.at(free), free, *effect->chunk, volume, loop);
     }
+    refused_.emplace(file, kind);
+    return std::make_unique<EndedVoice>();
   }
 
  private:
-  std::unique_ptr<Voice> Start(const std::string& file, float volume, bool loop, SoundKind kind) {
-    if (!chunks_.contains(file)) {
-      auto bytes = Resources::File(file);
-      if (!bytes) throw std::runtime_error("there is no such file");
-      // Only a decoder could tell how long some kinds of file last, and decoding whole is what
-      // must not start before the length is known.
-      const std::optional<SoundLength> length = DecodedLength(*bytes);
-      if (!length || *length > kLongestWholeSound) {
-        if (kind == SoundKind::music) {
-          return std::make_unique<StreamVoice>(stream_, std::move(*bytes), volume, loop);
-        }
-        if (!length) throw std::runtime_error("how long it lasts cannot be told from its header");
-        throw std::runtime_error(fmt::format("it lasts {:.0f} s, and an effect may last {} s",
-                                             length->count(), kLongestWholeSound.count()));
-      }
-      Keep(file, *bytes);
-    }
-    const int free = Mix_GroupAvailable(-1);
-    if (free < 0) return std::make_unique<EndedVoice>();
-    return std::make_unique<ChunkVoice>(channels_.at(free), free, *chunks_.at(file), volume, loop);
+  static std::optional<Music> LoadMusic(const std::string& file) {
+    return FirstThatLoads<Music>(file, [&](int copy) -> std::optional<Music> {
+      SDL_RWops* reader = StreamedReader([file, copy] { return MusicFile(file, copy); });
+      if (!reader) return std::nullopt;
+      Music music(Mix_LoadMUS_RW(reader, SDL_TRUE), &Mix_FreeMusic);
+      if (!music) throw std::runtime_error(Mix_GetError());
+      return music;
+    });
   }
 
-  void Keep(const std::string& file, const std::string& bytes) {
-    Chunk chunk(Mix_LoadWAV_RW(ReaderOf(bytes), SDL_TRUE), &Mix_FreeChunk);
-    if (!chunk) throw std::runtime_error(Mix_GetError());
-    chunks_.emplace(file, std::move(chunk));
+  const Effect* Kept(const std::string& file) {
+    if (const auto kept = effects_.find(file); kept != effects_.end()) return &kept->second;
+    std::optional<Effect> effect =
+        FirstThatLoads<Effect>(file, [&](int copy) -> std::optional<Effect> {
+          const auto bytes = EffectFile(file, copy);
+          if (!bytes) return std::nullopt;
+          Effect decoded{DecodeEffect(*bytes, format_)};
+          decoded.chunk.reset(Mix_QuickLoad_RAW(decoded.samples.data(),
+                                                static_cast<Uint32>(decoded.samples.size())));
+          if (!decoded.chunk) throw std::runtime_error(Mix_GetError());
+          return decoded;
+        });
+    if (!effect) return nullptr;
+    return &effects_.emplace(file, *std::move(effect)).first->second;
   }
 
   SdlSubsystem audio_{SDL_INIT_AUDIO};
-  std::map<std::string, Chunk> chunks_;
+  MixerFormat format_;
+  std::map<std::string, Effect> effects_;
   std::set<std::pair<std::string, SoundKind>> refused_;
   std::array<LineVoice::Holder, kChannels> channels_{};
   LineVoice::Holder stream_ = nullptr;
