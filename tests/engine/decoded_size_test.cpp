@@ -13,7 +13,7 @@ class DecodedSizeTest : public AppTest {
 
 TEST_F(DecodedSizeTest, APictureIsMeasuredFromItsHeader) {
   EXPECT_EQ(PictureSize(PngOfSize(16'384, 16'384)), glm::ivec2(16'384, 16'384));
-  EXPECT_EQ(PictureSize(Resources::File("pictures/world/ground.png").value()),
+  EXPECT_EQ(PictureSize(Resources::File("pictures/world/ground.png", kShippedBytes).value()),
             glm::ivec2(4080, 2295));
   // A JPEG with a block before its frame, and a BMP stored from its top.
   const std::string jpeg =

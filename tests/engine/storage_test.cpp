@@ -303,9 +303,10 @@ TEST_F(StorageTest, ASecondCopyIsKeptOutUntilTheFirstEnds) {
 TEST_F(StorageTest, DataFoldersLieOverOneAnotherAndCannotBeLeft) {
   data.Write("Languages/EN.txt", "\xEF\xBB\xBFmine");
   profile.Write("secret.txt", "hidden");
-  EXPECT_EQ(Resources::Text("Languages/EN"), "mine");
+  EXPECT_EQ(Resources::Text("Languages/EN", kShippedText), "mine");
   EXPECT_THAT(Resources::TextNames("Languages"), ElementsAre("DE", "EN", "RU"));
-  EXPECT_EQ(Resources::Text("../" + profile.path().filename().string() + "/secret"), std::nullopt);
+  EXPECT_EQ(Resources::Text("../" + profile.path().filename().string() + "/secret", kShippedText),
+            std::nullopt);
 }
 
 }  // namespace
@@ -371,39 +372,28 @@ TEST_F(StorageTest, ADataFileIsReadOnlyWhenPlainAndWithinTheLimitOfItsKind) {
       {"blx_configs.json", linkTo("/dev/zero", "blx_configs.json"), "is a device"},
       {"blx_configs.json", [&] { fs::create_directories(data.path() / "blx_configs.json/inside"); },
        "is a folder"},
-      // Each document is refused by its size at the limit that its reader parses it under.
+      // Refused by its size at the limit that its reader passes.
       {"blx_configs.json", huge("blx_configs.json", kMiB + 1), "larger than 1 MiB"},
-      {"reds_missions.txt", huge("reds_missions.txt", kMiB + 1), "larger than 1 MiB"},
-      {"Languages/RU.txt", huge("Languages/RU.txt", kMiB + 1), "larger than 1 MiB"},
-      {"Languages.txt", huge("Languages.txt", (16 << 10U) + 1), "larger than 16 KiB"},
-      {"default_storage_config.json", huge("default_storage_config.json", 32 * kMiB + 1),
-       "larger than 32 MiB"},
-      {"sounds/music.ogg", huge("sounds/music.ogg", 32 * kMiB + 1), "larger than 32 MiB"},
-      {"pictures/ground.png", huge("pictures/ground.png", 64 * kMiB + 1), "larger than 64 MiB"},
-      {"AssetBundles/Linux/info.json", huge("AssetBundles/Linux/info.json", (64 << 10U) + 1),
-       "larger than 64 KiB"},
   };
   for (const auto& [name, plant, reason] : odd) {
     SCOPED_TRACE(name + " " + reason);
     data.Write(name, "");
     fs::remove(data.path() / name);
     plant();
-    EXPECT_EQ(Resources::File(name), std::nullopt);
-    EXPECT_FALSE(Resources::Open(name));
+    EXPECT_EQ(Resources::File(name, kMiB), std::nullopt);
+    EXPECT_FALSE(Resources::Open(name, kMiB));
     EXPECT_THAT(TakeLog(LogType::Error),
                 ElementsAre(AllOf(HasSubstr(name), HasSubstr(reason)), HasSubstr(reason)));
     if (name != "Languages/EN.txt") fs::remove_all(data.path() / name);
   }
-  EXPECT_EQ(Resources::MostBytes("Languages/EN.txt"), DocumentLimits::kLanguageFile.bytes);
-  EXPECT_EQ(Resources::MostBytes(".quarantine/scenes.txt"), DocumentLimits::kSceneList.bytes);
 
   // Up to its limit, through a link and through a folder that is a link, a file is read.
   data.Write("folder/blx_configs.json", "");
   fs::resize_file(data.path() / "folder/blx_configs.json", kMiB);
   fs::create_directory_symlink(data.path() / "folder", data.path() / "linked");
-  EXPECT_EQ(Resources::File("linked/blx_configs.json").value_or("").size(), kMiB);
+  EXPECT_EQ(Resources::File("linked/blx_configs.json", kMiB).value_or("").size(), kMiB);
   fs::create_symlink(data.path() / "folder/blx_configs.json", data.path() / "blx_configs.json");
-  EXPECT_EQ(Resources::File("blx_configs.json").value_or("").size(), kMiB);
+  EXPECT_EQ(Resources::File("blx_configs.json", kMiB).value_or("").size(), kMiB);
   EXPECT_THAT(TakeLog(LogType::Error), testing::IsEmpty());
 }
 

@@ -151,7 +151,7 @@ TEST_F(SdlSoundTest, EveryHonestEffectDecodesWholeAndPlays) {
   for (const char* shipped : {"tap", "hit", "error", "build", "defeat", "victory"}) {
     SCOPED_TRACE(shipped);
     const std::string path = fmt::format("sounds/{}.ogg", shipped);
-    EXPECT_GT(Seconds(DecodeEffect(Resources::File(path).value(), kMixed)), 0.1);
+    EXPECT_GT(Seconds(DecodeEffect(Resources::File(path, kShippedBytes).value(), kMixed)), 0.1);
     EXPECT_FALSE(device->Play(path, 1, false, SoundKind::effect)->HasEnded());
   }
   EXPECT_THAT(TakeLog(LogType::Error), testing::IsEmpty());
@@ -206,9 +206,11 @@ TEST_F(SdlSoundTest, AnEffectCostsTenSecondsOfSamplesAtMostWhateverItsHeadersSay
 }
 
 TEST_F(SdlSoundTest, MusicOfAnyLengthStreamsAndComesRound) {
+  data.Write("sounds/four_minutes.ogg",
+             MadeSound("sox -n -r 44100 -c 2 -b 16 {} synth 240 sine 440", ".wav"));
   data.Write("sounds/hour.ogg", SilentFlac(std::uint64_t{3600} * 44'100, 44'100, 44'100));
   const auto device = Open("dummy");
-  for (const char* tune : {"hour"}) {
+  for (const char* tune : {"four_minutes", "hour"}) {
     EXPECT_FALSE(
         device->Play(fmt::format("sounds/{}.ogg", tune), 1, false, SoundKind::music)->HasEnded());
   }
@@ -222,6 +224,21 @@ TEST_F(SdlSoundTest, MusicOfAnyLengthStreamsAndComesRound) {
     EXPECT_FALSE(tune->HasEnded());
   }
   EXPECT_THAT(TakeLog(LogType::Error), testing::IsEmpty());
+}
+
+TEST_F(SdlSoundTest, ACopyThatCannotBePlayedGivesWayToTheOneThatShips) {
+  data.Write("sounds/tap.ogg", "noise");
+  data.Write("sounds/error.ogg", std::string(kMostEffectBytes + 1, '\0'));
+  data.Write("sounds/music.ogg", "noise");
+  const auto device = Open("dummy");
+  for (int time = 0; time < 2; ++time) {
+    EXPECT_FALSE(device->Play("sounds/tap.ogg", 1, false, SoundKind::effect)->HasEnded());
+    EXPECT_FALSE(device->Play("sounds/error.ogg", 1, false, SoundKind::effect)->HasEnded());
+    EXPECT_FALSE(device->Play("sounds/music.ogg", 1, true, SoundKind::music)->HasEnded());
+  }
+  EXPECT_THAT(TakeLog(LogType::Error),
+              ElementsAre(HasSubstr("sounds/tap.ogg"), HasSubstr("sounds/error.ogg"),
+                          HasSubstr("sounds/music.ogg")));
 }
 
 TEST_F(SdlSoundTest, BadFilesAndAMissingDeviceCostOnlyALogLine) {

@@ -13,6 +13,7 @@
 #include "scenes/settlement/hut_looks.h"
 #include "screens/localisation/localizator.h"
 #include "settlement/neighbours/settlement_model.h"
+#include "support/app_test.h"
 
 namespace yarl {
 namespace {
@@ -51,7 +52,7 @@ class Content : public PlayTest {
 
   /// Goes by the file, since the localiser fills a translation's gaps with English.
   static std::map<std::string, Names> PlaceholdersByKey(const std::string& language) {
-    const std::string file = Resources::Text("Languages/" + language).value();
+    const std::string file = Resources::Text("Languages/" + language, kShippedText).value();
     Words().SetLanguage(language);
     std::map<std::string, Names> found;
     for (const std::string_view line : Split(Trim(file), '\n')) {
@@ -85,7 +86,7 @@ TEST_F(Content, EveryMissionIsValidAndItsSpeechTellsExactlyItsNumbers) {
 
 // A builder that names a picture outside the index logs an error, which the tour listens for.
 TEST_F(Content, EveryPictureAndSoundHasItsFile) {
-  const Json index = ParseJson(Resources::File("pictures/index.json").value());
+  const Json index = ParseJson(Resources::File("pictures/index.json", kShippedBytes).value());
   for (const auto& [name, facts] : index.items()) {
     EXPECT_TRUE(Resources::HasFile(fmt::format("pictures/{}.png", name))) << name;
   }

@@ -7,6 +7,7 @@
 #include "plugins/events/zr_events.h"
 #include "plugins/logging/zr_logger_console.h"
 #include "scenes/host_scene.h"
+#include "support/app_test.h"
 
 namespace yarl {
 namespace {
@@ -30,7 +31,7 @@ class DebugPagesTest : public PlayTest {
   }
 
   void RelaunchWith(std::string_view switches) {
-    Json project = ParseJson(*Resources::File("zr_project.txt"));
+    Json project = ParseJson(*Resources::File("zr_project.txt", kShippedBytes));
     project.update(ParseJson(switches));
     data.Write("zr_project.txt", WriteJson(project));
     game.Relaunch();

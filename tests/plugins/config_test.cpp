@@ -24,7 +24,8 @@ class ConfigTest : public AppTest {
  public:
   ConfigTest() {
     Launch();
-    shipped = {{kBuilds, *Resources::File(kBuilds)}, {kProject, *Resources::File(kProject)}};
+    shipped = {{kBuilds, *Resources::File(kBuilds, kShippedBytes)},
+               {kProject, *Resources::File(kProject, kShippedBytes)}};
   }
 
   /// Gives a shipped file another value at one place, or none if `value` is empty.

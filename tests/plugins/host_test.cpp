@@ -45,8 +45,8 @@ class HostTest : public AppTest {
     const auto hostScene = [this](Object& root) { setUp(root.AddChild("host").Add<Host>()); };
     settings.scenes = {{"SceneCustomCode", hostScene}, {"loading", [](Object&) {}}};
     Launch();
-    project_ = ParseJson(*Resources::File("zr_project.txt"));
-    builds_ = *Resources::File("zr_builds.txt");
+    project_ = ParseJson(*Resources::File("zr_project.txt", kShippedBytes));
+    builds_ = *Resources::File("zr_builds.txt", kShippedBytes);
   }
 
   /// Launches with these members merged into the shipped project file, and runs the first frame.

@@ -58,7 +58,7 @@ class PackageTest : public AppTest {
     Step(5);
     EXPECT_EQ(Scenes::ActiveName(), "next");
     EXPECT_FALSE(*Loader::Instance);
-    return Resources::Text("Words/greeting").value();
+    return Resources::Text("Words/greeting", kShippedText).value();
   }
 
   std::vector<fs::path> Cached() const {
@@ -281,7 +281,7 @@ TEST_F(PackageTest, PicturesAreTakenAtTheShippedSizesAndRefusedPastWhatTheyMayAd
   Launch();
   for (const char* copy : {"", ".step1", ".step2", ".step3", ".step4"}) {
     const std::string name = fmt::format("pictures/world/ground{}.png", copy);
-    const auto size = PictureSize(Resources::File(name).value()).value();
+    const auto size = PictureSize(Resources::File(name, kShippedBytes).value()).value();
     reskin.emplace_back(name, PngOfSize(size.x, size.y));
   }
   reskin.emplace_back("pictures/world/plot.PNG", "no picture at all");

@@ -119,7 +119,7 @@ class BalanceTest : public SettlementTest {
  public:
   BalanceTest() {
     LaunchSettlement();
-    shipped = ParseJson(Resources::Text("blx_configs").value());
+    shipped = ParseJson(Resources::Text("blx_configs", kShippedText).value());
   }
   void Parse(std::string_view text) {
     data.Write("blx_configs.json", text);

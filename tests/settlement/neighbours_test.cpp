@@ -143,7 +143,7 @@ TEST_F(MissionTest, AFaultyEntryIsNamedAndGivesNoMission) {
 
 TEST_F(MissionTest, TheWholeFileIsCheckedAtStartAndAFaultIsNamed) {
   LaunchCampaign();
-  const Json shipped = ParseJson(Resources::Text("reds_missions").value());
+  const Json shipped = ParseJson(Resources::Text("reds_missions", kShippedText).value());
   const auto check = [&](const char* patch) {
     Json missions = shipped;
     missions.merge_patch(ParseJson(patch));

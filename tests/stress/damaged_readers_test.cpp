@@ -248,9 +248,9 @@ TEST_F(DamagedReadersTest, Packages) {
     data.Write("AssetBundles/Linux/info.json", dice.OneIn(3) ? mutator.Text(info) : info);
     RunHost();
     EXPECT_EQ(Scenes::ActiveName(), "loading");
-    EXPECT_TRUE(Resources::Text("Words/greeting"));
+    EXPECT_TRUE(Resources::Text("Words/greeting", kShippedText));
     if (lies) {
-      EXPECT_EQ(Resources::Text("Words/greeting"), "shipped");
+      EXPECT_EQ(Resources::Text("Words/greeting", kShippedText), "shipped");
     }
     Quit();
     remove_all(profile.path() / "packages");
@@ -284,9 +284,12 @@ TEST_F(DamagedReadersTest, SoundsThatDecodeLong) {
   Launch();
   const std::string tone = "-r 22050 -c 2 -b 16 {} synth 0.5 pluck 300";
   const std::vector<std::string> sounds{
-      Resources::File("sounds/tap.ogg").value(), SilentFlac(3600 * kRate, kRate, kRate),
-      SilentWave(kRate / 4, 1, 0xFFFFFFFF),      MadeSound("sox -n " + tone, ".wav"),
-      MadeSound("sox -n " + tone, ".aiff"),      MadeSound("sox -n " + tone, ".flac"),
+      Resources::File("sounds/tap.ogg", kShippedBytes).value(),
+      SilentFlac(3600 * kRate, kRate, kRate),
+      SilentWave(kRate / 4, 1, 0xFFFFFFFF),
+      MadeSound("sox -n " + tone, ".wav"),
+      MadeSound("sox -n " + tone, ".aiff"),
+      MadeSound("sox -n " + tone, ".flac"),
       MadeSound("sox -n " + tone, ".opus"),
   };
   Feed("sounds that decode long", 1'000, [&] {

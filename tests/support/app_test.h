@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,10 +8,15 @@
 #include <gmock/gmock.h>
 
 #include "engine/application.h"
+#include "engine/core/text_limits.h"
 #include "engine/system/calendar.h"
 #include "support/temp_folder.h"
 
 namespace yarl {
+
+/// Past every file that ships, for a test that reads one as it is.
+inline constexpr std::uint64_t kShippedBytes = std::uint64_t{1} << 30U;
+inline constexpr TextLimits kShippedText{.bytes = kShippedBytes, .entries = kShippedBytes};
 
 /// Runs an application on silent ports, with a fresh profile and the shipped data. A test sets up
 /// the public fields, calls `Launch` and steps frames. A logged exception fails the test unless it

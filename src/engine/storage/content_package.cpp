@@ -133,7 +133,8 @@ Routine ContentPackage::Load() {
   fs::create_directories(CacheFolder());
   const auto arrival = std::make_shared<Arrival>(CacheFile().string() + ".part");
   const auto write = [arrival](std::string_view chunk) { arrival->Take(chunk); };
-  transfer_ = Http::Retrieve({.url = location_, .timeLimit = kTimeLimit, .onChunk = write});
+  transfer_ =
+      Http::Retrieve({.url = location_, .timeLimit = kTimeLimit, .onChunk = write}, kMostArchive);
   // Named, not a temporary of the co_await: this compiler destroys such a temporary twice, which
   // would let go of the shared file once too often.
   const Wait arrived = Until([this, arrival] { return transfer_->reply || arrival->Stopped(); });

@@ -24,20 +24,13 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kTextExtensions{".txt", ".json", ".bytes"};
 
-/// A kind of file and the most that one may hold. Each leaves ample room above the largest that
-/// ships, and keeps one that the game could never use from being read at all. A text document's
-/// limit is the one its reader parses it under, so that what the reader would refuse is refused
-/// before a byte of it is read, or inflated.
+/// A kind of text document and the most that one may hold. A text document's limit is the one its
+/// reader parses it under, so that what the reader would refuse is refused before a byte of it is
+/// inflated.
 struct Kind {
-  /// The end of its name: "/info.json", or "Languages/" for any text of that folder.
+  /// The end of its name: "/info", or "Languages/" for any text of that folder.
   std::string_view name;
   std::uint64_t mostBytes;
-};
-constexpr std::uint64_t kMiB = std::uint64_t{1} << 20U;
-constexpr std::array kFileKinds{
-    Kind{"/package", OverlayLimits::kArchiveBytes},
-    // The largest that ships is 7 MB.
-    Kind{".png", 64 * kMiB},
 };
 /// Texts, named without their extension, which may be any of `kTextExtensions`.
 constexpr std::array kDocumentKinds{
@@ -54,8 +47,6 @@ constexpr std::array kDocumentKinds{
     Kind{"/localization", DocumentLimits::kLanguageFile.bytes},
     Kind{"/scenes", DocumentLimits::kSceneList.bytes},
 };
-/// Other texts, sounds and fonts: the largest sound and font that ship take 2 MB.
-constexpr std::uint64_t kOtherBytes = 32 * kMiB;
 
 struct Library {
   Library() {
@@ -92,37 +83,68 @@ class SearchPath {
     return {file, [library = library_](PHYSFS_File* open) { PHYSFS_close(open); }};
   }
 
-  /// Where a file of the data folders lies on disk, be it a file or not; none for one of an
-  /// archive, or none at all. Those on disk are read by the game's own reader, which looks before
-  /// it opens.
-  std::optional<std::filesystem::path> OnDisk(const std::string& path) const {
-    const char* source = PHYSFS_getRealDir(path.c_str());
-    if (!source) return std::nullopt;
-    for (const auto& folder : Application::Current().settings().dataFolders) {
-      if (folder.native() == source) return folder / path;
+  /// The places that hold a file of this path, in the order in which they win.
+  std::vector<Origin> Origins(const std::string& path) const {
+    std::vector<Origin> found;
+    // The library refuses a path that would leave the folders; a folder is found too, and refused
+    // by the reader.
+    if (PHYSFS_Stat facts{}; PHYSFS_stat(path.c_str(), &facts) == 0) return found;
+    if (const char* source = PHYSFS_getRealDir(path.c_str());
+        source && std::ranges::count(laidOver_, source) > 0) {
+      found.push_back(0);
     }
-    return std::nullopt;
+    const auto& folders = Application::Current().settings().dataFolders;
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+      std::error_code ignored;
+      const auto facts = std::filesystem::status(folders[i] / path, ignored);
+      if (exists(facts)) found.push_back(static_cast<Origin>(i + 1));
+    }
+    return found;
   }
 
-  /// An entry of an archive, whose size the directory gives before anything is inflated.
-  std::shared_ptr<PHYSFS_File> OpenPacked(const std::string& path) const {
+  /// Where a file of a data folder lies on disk, be it a file or not; none for the package, or for
+  /// a path that leaves the folders. Those on disk are read by the game's own reader, which looks
+  /// before it opens.
+  std::optional<std::filesystem::path> OnDisk(const std::string& path, Origin from) const {
+    const auto& folders = Application::Current().settings().dataFolders;
+    PHYSFS_Stat facts{};
+    if (from < 1 || static_cast<std::size_t>(from) > folders.size() ||
+        PHYSFS_stat(path.c_str(), &facts) == 0) {
+      return std::nullopt;
+    }
+    return folders[static_cast<std::size_t>(from) - 1] / path;
+  }
+
+  /// An entry of the package, whose size the directory gives before anything is inflated.
+  std::shared_ptr<PHYSFS_File> OpenPacked(const std::string& path, std::uint64_t mostBytes) const {
+    const char* source = PHYSFS_getRealDir(path.c_str());
+    if (!source || std::ranges::count(laidOver_, source) == 0) return nullptr;
     auto file = Open(path);
-    if (file && static_cast<std::uint64_t>(PHYSFS_fileLength(file.get())) > MostBytes(path)) {
+    if (file && static_cast<std::uint64_t>(PHYSFS_fileLength(file.get())) > mostBytes) {
       throw UnfitFile(fmt::format("{} of the package is larger than {}", path,
-                                  SizeText(static_cast<std::size_t>(MostBytes(path)))));
+                                  SizeText(static_cast<std::size_t>(mostBytes))));
     }
     return file;
   }
 
-  std::optional<std::string> Read(const std::string& path) const {
-    if (const auto disk = OnDisk(path)) return ReadDataFile(*disk, MostBytes(path));
-    const auto file = OpenPacked(path);
+  std::optional<std::string> Read(const std::string& path, std::uint64_t mostBytes,
+                                  Origin from) const {
+    if (from != 0) {
+      const auto disk = OnDisk(path, from);
+      return disk ? ReadDataFile(*disk, mostBytes) : std::nullopt;
+    }
+    const auto file = OpenPacked(path, mostBytes);
     if (!file) return std::nullopt;
+    return ReadWhole(*file);
+  }
+
+  /// Reads an archive's entry to its end.
+  static std::optional<std::string> ReadWhole(PHYSFS_File& file) {
     std::string bytes;
     std::array<char, 16384> buffer{};
-    while (const std::size_t count = ReadSome(*file, buffer)) bytes.append(buffer.data(), count);
+    while (const std::size_t count = ReadSome(file, buffer)) bytes.append(buffer.data(), count);
     // A damaged entry of an archive just ends early.
-    if (std::ssize(bytes) != PHYSFS_fileLength(file.get())) return std::nullopt;
+    if (std::ssize(bytes) != PHYSFS_fileLength(&file)) return std::nullopt;
     return bytes;
   }
 
@@ -146,6 +168,11 @@ class SearchPath {
     }
   }
   void Unmount(const std::filesystem::path& archive) { PHYSFS_unmount(archive.c_str()); }
+  /// Lays an archive over every data folder, as the origin that wins.
+  void LayOver(const std::filesystem::path& archive) {
+    Mount(archive, "/");
+    laidOver_.push_back(archive.native());
+  }
 
   /// Throws unless all that a folder lists is a plain folder or a readable file within it, and the
   /// files come to no more than the limit in all.
@@ -187,6 +214,8 @@ class SearchPath {
   }
 
   std::shared_ptr<Library> library_ = std::make_shared<Library>();
+  /// The archives mounted in front of the data folders, as the library names them.
+  std::vector<std::string> laidOver_;
 };
 PerRun<SearchPath> searchPath;
 
@@ -197,7 +226,7 @@ std::optional<std::string> ReadIndex(const std::string& path, const TextLimits& 
   if (!file) return std::nullopt;
   CheckSize(static_cast<std::size_t>(std::max<PHYSFS_sint64>(PHYSFS_fileLength(file.get()), 0)),
             limits);
-  auto text = searchPath->Read(path);
+  auto text = SearchPath::ReadWhole(*file);
   if (text) std::ignore = LinesWithin(*text, limits);
   return text;
 }
@@ -273,50 +302,61 @@ Result Refused(auto read) {
 
 }  // namespace
 
-std::uint64_t MostBytes(std::string_view path) {
-  const std::string rooted = '/' + std::string(path);
-  for (const Kind& kind : kFileKinds) {
-    if (rooted.ends_with(kind.name)) return kind.mostBytes;
-  }
-  return DocumentBytes(rooted).value_or(kOtherBytes);
+std::vector<Origin> Origins(std::string_view path) {
+  return searchPath->Origins(std::string(path));
 }
 
-std::optional<std::string> File(std::string_view path) {
-  return Refused<std::optional<std::string>>([&] { return searchPath->Read(std::string(path)); });
+std::optional<std::string> File(std::string_view path, std::uint64_t mostBytes) {
+  const auto origins = Origins(path);
+  if (origins.empty()) return std::nullopt;
+  return File(path, mostBytes, origins.front());
+}
+
+std::optional<std::string> File(std::string_view path, std::uint64_t mostBytes, Origin from) {
+  return Refused<std::optional<std::string>>(
+      [&] { return searchPath->Read(std::string(path), mostBytes, from); });
 }
 
 bool HasFile(std::string_view path) { return searchPath->Holds(std::string(path)); }
 
-Stream Open(std::string_view path) {
-  return Refused<Stream>([name = std::string(path)]() -> Stream {
-    if (const auto disk = searchPath->OnDisk(name)) {
-      auto file = OpenDataFile(*disk, MostBytes(name));
+Stream Open(std::string_view path, std::uint64_t mostBytes) {
+  const auto origins = Origins(path);
+  if (origins.empty()) return {};
+  return Open(path, mostBytes, origins.front());
+}
+
+Stream Open(std::string_view path, std::uint64_t mostBytes, Origin from) {
+  return Refused<Stream>([name = std::string(path), mostBytes, from]() -> Stream {
+    if (from != 0) {
+      const auto disk = searchPath->OnDisk(name, from);
+      auto file = disk ? OpenDataFile(*disk, mostBytes) : std::nullopt;
       if (!file) return {};
-      return Streamed(*std::move(file), MostBytes(name));
+      return Streamed(*std::move(file), mostBytes);
     }
-    const auto file = searchPath->OpenPacked(name);
+    const auto file = searchPath->OpenPacked(name, mostBytes);
     if (!file) return {};
     return [file](std::span<char> buffer) { return ReadSome(*file, buffer); };
   });
 }
 
-std::string ReadLocated(const std::filesystem::path& file) {
-  auto bytes = ReadDataFile(file, MostBytes(file.native()));
+std::string ReadLocated(const std::filesystem::path& file, std::uint64_t mostBytes) {
+  auto bytes = ReadDataFile(file, mostBytes);
   if (!bytes) Missing(file);
   return *std::move(bytes);
 }
 
-Stream OpenLocated(const std::filesystem::path& file) {
-  auto open = OpenDataFile(file, MostBytes(file.native()));
+Stream OpenLocated(const std::filesystem::path& file, std::uint64_t mostBytes) {
+  auto open = OpenDataFile(file, mostBytes);
   if (!open) Missing(file);
-  return Streamed(*std::move(open), MostBytes(file.native()));
+  return Streamed(*std::move(open), mostBytes);
 }
 
-std::optional<std::string> Text(std::string_view path) {
+std::optional<std::string> Text(std::string_view path, const TextLimits& limits) {
   for (const std::string_view extension : kTextExtensions) {
-    if (const auto bytes = File(std::string(path).append(extension))) {
-      return std::string(WithoutByteOrderMark(*bytes));
-    }
+    const std::string file = std::string(path).append(extension);
+    if (!HasFile(file)) continue;
+    const auto bytes = File(file, limits.bytes);
+    return bytes ? std::optional<std::string>(WithoutByteOrderMark(*bytes)) : std::nullopt;
   }
   return std::nullopt;
 }
@@ -359,7 +399,7 @@ std::optional<std::string> Overlay(const std::filesystem::path& archive, std::st
     throw;
   }
   searchPath->Unmount(archive);
-  searchPath->Mount(archive, "/");
+  searchPath->LayOver(archive);
   return indexFile;
 }
 

@@ -18,27 +18,35 @@
 /// or a file that cannot be opened, is logged as an error that names it, and read as none.
 namespace yarl::Resources {
 
-/// The most bytes that a file of this name may hold.
-std::uint64_t MostBytes(std::string_view path);
+/// One of the places that files come from: 0 is the one that takes the place of all others (the
+/// package, once laid over the rest), then each data folder in the order of the launch settings.
+using Origin = int;
+/// The origins that hold a file of this path, the one that wins first.
+std::vector<Origin> Origins(std::string_view path);
 
-/// The bytes of a file, named with its extension.
-std::optional<std::string> File(std::string_view path);
+/// The bytes of a file, named with its extension, from the origin that wins or from `from`. A
+/// reader passes the most bytes its kind may hold; past it the file is refused (logged, naming it)
+/// and read as none.
+std::optional<std::string> File(std::string_view path, std::uint64_t mostBytes);
+std::optional<std::string> File(std::string_view path, std::uint64_t mostBytes, Origin from);
 bool HasFile(std::string_view path);
 
 /// Fills a buffer with a file's next bytes, and answers how many there were.
 using Stream = std::function<std::size_t(std::span<char>)>;
 /// For a file too large to hold whole. Empty when there is none. It ends early should the file grow
 /// past its limit, or fail to read.
-Stream Open(std::string_view path);
+Stream Open(std::string_view path, std::uint64_t mostBytes);
+Stream Open(std::string_view path, std::uint64_t mostBytes, Origin from);
 
 /// A file of the asset folder on disk, where `Locate` puts it, read as carefully as the rest.
 /// Throws `UnfitFile` or `std::system_error`, naming it.
-std::string ReadLocated(const std::filesystem::path& file);
+std::string ReadLocated(const std::filesystem::path& file, std::uint64_t mostBytes);
 /// The same, a piece at a time, for a file too large to hold whole.
-Stream OpenLocated(const std::filesystem::path& file);
+Stream OpenLocated(const std::filesystem::path& file, std::uint64_t mostBytes);
 
-/// A text resource, named without its extension.
-std::optional<std::string> Text(std::string_view path);
+/// A text document, named without its extension, checked against its kind's byte limit before it
+/// is read.
+std::optional<std::string> Text(std::string_view path, const TextLimits& limits);
 /// The names of a folder's text resources, sorted.
 std::vector<std::string> TextNames(std::string_view folder);
 

@@ -8,11 +8,11 @@
 namespace yarl::Http {
 namespace {
 
-HttpReply ReadFromDisk(std::string_view path, const HttpRequest& request) {
+HttpReply ReadFromDisk(std::string_view path, const HttpRequest& request, std::uint64_t mostBytes) {
   try {
-    if (!request.onChunk) return {.status = 200, .body = Resources::ReadLocated(path)};
+    if (!request.onChunk) return {.status = 200, .body = Resources::ReadLocated(path, mostBytes)};
     // Piece by piece, so that a large file is never held whole.
-    const Resources::Stream stream = Resources::OpenLocated(path);
+    const Resources::Stream stream = Resources::OpenLocated(path, mostBytes);
     std::vector<char> piece(std::size_t{1} << 16U);
     while (const std::size_t count = stream(piece)) request.onChunk({piece.data(), count});
     return {.status = 200};
@@ -27,12 +27,12 @@ std::shared_ptr<const HttpTransfer> Send(HttpRequest request) {
   return Ports::Current().http->Send(std::move(request));
 }
 
-std::shared_ptr<const HttpTransfer> Retrieve(HttpRequest request) {
+std::shared_ptr<const HttpTransfer> Retrieve(HttpRequest request, std::uint64_t mostBytes) {
   constexpr std::string_view kFileScheme = "file://";
   std::string_view path = request.url;
   if (path.starts_with(kFileScheme)) path.remove_prefix(kFileScheme.size());
   if (path.find("://") != path.npos) return Send(std::move(request));
-  return HttpTransfer::Ended(ReadFromDisk(path, request));
+  return HttpTransfer::Ended(ReadFromDisk(path, request, mostBytes));
 }
 
 Wait Done(const HttpTransfer& transfer) {

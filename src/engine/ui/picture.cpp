@@ -33,10 +33,14 @@ Picture ReadPicture(const std::string& name, const Json& facts) {
   return picture;
 }
 
+/// The index of every picture: the shipped one holds 3,000 values in 300 KB.
+constexpr std::uint64_t kMostIndexBytes = std::uint64_t{32} << 20U;
+
 struct Index {
   Index() {
     Guarded([this] {
-      const Json index = ParseJson(Resources::File("pictures/index.json").value_or("{}"));
+      const Json index =
+          ParseJson(Resources::File("pictures/index.json", kMostIndexBytes).value_or("{}"));
       for (const auto& [name, facts] : index.items()) {
         pictures[name] = std::make_shared<Picture>(ReadPicture(name, facts));
       }
@@ -71,7 +75,8 @@ bool IsPicture(std::string_view path) {
 /// its header: its copies drawn smaller have files of their own, and a picture's file need not be
 /// of its size in the index.
 std::int64_t ShippedPixels(std::string_view path) {
-  const Resources::Stream file = Resources::HasFile(path) ? Resources::Open(path) : nullptr;
+  const Resources::Stream file =
+      Resources::HasFile(path) ? Resources::Open(path, kMostPictureFileBytes) : nullptr;
   if (!file) return 0;
   std::string head(kEntryHeadBytes, '\0');
   std::size_t filled = 0;

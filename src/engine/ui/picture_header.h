@@ -15,6 +15,9 @@ inline constexpr std::int64_t kMostPicturePixels = std::int64_t{1} << 24;
 /// Twice the longest side of a shipped picture.
 inline constexpr int kLongestPictureSide = 8192;
 
+/// The most bytes of a picture's file: the largest that ships is 7 MB.
+inline constexpr std::uint64_t kMostPictureFileBytes = std::uint64_t{64} << 20U;
+
 /// Its width and height from its header, for PNG, JPEG and BMP files; empty for anything else.
 std::optional<glm::ivec2> PictureSize(std::string_view file);
 

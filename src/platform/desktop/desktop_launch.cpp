@@ -30,7 +30,8 @@ std::vector<std::filesystem::path> DataFolders(const Options& options) {
 constexpr const char* kPackagedConfigDomain = "https://config.yarlstead.invalid/";
 
 HttpReply AnswerWithPackagedConfig(const HttpRequest& /*request*/) {
-  const auto config = Resources::File("default_storage_config.json");
+  const auto config =
+      Resources::File("default_storage_config.json", DocumentLimits::kRemoteConfiguration.bytes);
   return config ? HttpReply{200, *config} : HttpReply{404};
 }
 

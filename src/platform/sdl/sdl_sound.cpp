@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include <SDL_mixer.h>
@@ -29,34 +30,6 @@ using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 using Music = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
-
-/// The copies of a file that the data holds, the one that wins first.
-std::vector<int> CopiesOf(const std::string& file) {
-  if (!Resources::HasFile(file)) return {};
-  return {0};
-}
-std::optional<std::string> EffectFile(const std::string& file, int /*copy*/) {
-  return Resources::File(file);
-}
-Resources::Stream MusicFile(const std::string& file, int /*copy*/) { return Resources::Open(file); }
-
-/// The first copy of a file that loads, the one that wins first, or none. Each that fails is
-/// logged, naming the file.
-template <class Result>
-std::optional<Result> FirstThatLoads(const std::string& file,
-                                     const std::function<std::optional<Result>(int copy)>& load) {
-  const std::vector<int> copies = CopiesOf(file);
-  if (copies.empty()) Log::Error(fmt::format("{} cannot be played: there is no such file", file));
-  for (const int copy : copies) {
-    try {
-      // A copy past its kind's limit is logged as it is refused.
-      if (auto loaded = load(copy)) return loaded;
-    } catch (const std::runtime_error& failure) {
-      Log::Error(fmt::format("{} cannot be played: {}", file, failure.what()));
-    }
-  }
-  return std::nullopt;
-}
 
 class EndedVoice final : public Voice {
  public:
@@ -169,21 +142,46 @@ class SdlSound final : public SoundDevice {
   }
 
  private:
-  static std::optional<Music> LoadMusic(const std::string& file) {
-    return FirstThatLoads<Music>(file, [&](int copy) -> std::optional<Music> {
-      SDL_RWops* reader = StreamedReader([file, copy] { return MusicFile(file, copy); });
-      if (!reader) return std::nullopt;
-      Music music(Mix_LoadMUS_RW(reader, SDL_TRUE), &Mix_FreeMusic);
-      if (!music) throw std::runtime_error(Mix_GetError());
-      return music;
-    });
+  /// The first copy of a file that loads, the one that wins first, or none. Each copy that fails
+  /// is logged once, naming the file, and not tried again.
+  template <class Result>
+  std::optional<Result> FirstThatLoads(
+      const std::string& file, SoundKind kind,
+      const std::function<std::optional<Result>(Resources::Origin)>& load) {
+    const std::vector<Resources::Origin> copies = Resources::Origins(file);
+    if (copies.empty()) Log::Error(fmt::format("{} cannot be played: there is no such file", file));
+    for (const Resources::Origin copy : copies) {
+      if (!refusedCopies_.emplace(file, kind, copy).second) continue;
+      try {
+        // A copy past its kind's limit is logged as it is refused.
+        if (auto loaded = load(copy)) {
+          refusedCopies_.erase({file, kind, copy});
+          return loaded;
+        }
+      } catch (const std::runtime_error& failure) {
+        Log::Error(fmt::format("{} cannot be played: {}", file, failure.what()));
+      }
+    }
+    return std::nullopt;
+  }
+
+  std::optional<Music> LoadMusic(const std::string& file) {
+    return FirstThatLoads<Music>(
+        file, SoundKind::music, [&](Resources::Origin copy) -> std::optional<Music> {
+          SDL_RWops* reader =
+              StreamedReader([file, copy] { return Resources::Open(file, kMostMusicBytes, copy); });
+          if (!reader) return std::nullopt;
+          Music music(Mix_LoadMUS_RW(reader, SDL_TRUE), &Mix_FreeMusic);
+          if (!music) throw std::runtime_error(Mix_GetError());
+          return music;
+        });
   }
 
   const Effect* Kept(const std::string& file) {
     if (const auto kept = effects_.find(file); kept != effects_.end()) return &kept->second;
-    std::optional<Effect> effect =
-        FirstThatLoads<Effect>(file, [&](int copy) -> std::optional<Effect> {
-          const auto bytes = EffectFile(file, copy);
+    std::optional<Effect> effect = FirstThatLoads<Effect>(
+        file, SoundKind::effect, [&](Resources::Origin copy) -> std::optional<Effect> {
+          const auto bytes = Resources::File(file, kMostEffectBytes, copy);
           if (!bytes) return std::nullopt;
           Effect decoded{DecodeEffect(*bytes, format_)};
           decoded.chunk.reset(Mix_QuickLoad_RAW(decoded.samples.data(),
@@ -199,6 +197,7 @@ class SdlSound final : public SoundDevice {
   MixerFormat format_;
   std::map<std::string, Effect> effects_;
   std::set<std::pair<std::string, SoundKind>> refused_;
+  std::set<std::tuple<std::string, SoundKind, Resources::Origin>> refusedCopies_;
   std::array<LineVoice::Holder, kChannels> channels_{};
   LineVoice::Holder stream_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/storage/resources.h"
+#include "engine/ui/picture_header.h"
 #include "platform/sdl/sdl_memory.h"
 
 namespace yarl {
@@ -57,7 +58,8 @@ void SdlWindow::StartVideo() {
 }
 
 void SdlWindow::SetIcon(const std::string& file) {
-  const Surface icon = DecodePicture(file, Resources::File(file).value_or(""));
+  const Surface icon =
+      DecodePicture(file, Resources::File(file, kMostPictureFileBytes).value_or(""));
   if (icon) SDL_SetWindowIcon(window_.get(), icon.get());
 }
 

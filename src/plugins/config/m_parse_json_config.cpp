@@ -152,9 +152,11 @@ void MParseJsonConfig::OnStart() {
   object().KeepAcrossScenes();
   *parsingProjectInfo = true;
   Start(PackagedFile::ReadThen(std::string(Project::ZR_PROJECT_FILE_NAME),
+                               DocumentLimits::kGameData.bytes,
                                std::bind_front(&MParseJsonConfig::ParseProjectInfo, this)));
   *parsingBuildParams = true;
   Start(PackagedFile::ReadThen(std::string(Build::ZR_BUILDS_FILE_NAME),
+                               DocumentLimits::kGameData.bytes,
                                std::bind_front(&MParseJsonConfig::ParseBuildParams, this)));
 }
 

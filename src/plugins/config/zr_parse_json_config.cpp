@@ -196,7 +196,7 @@ void EndInit() {
 
 Routine Load(std::string_view fileName, void (*parse)(const std::string&), bool& errorFlag) {
   try {
-    co_await PackagedFile::ReadThen(std::string(fileName), parse);
+    co_await PackagedFile::ReadThen(std::string(fileName), DocumentLimits::kGameData.bytes, parse);
   } catch (const FailedCheck& failure) {
     errorFlag = true;
     Abort(failure.what());

@@ -99,7 +99,8 @@ Routine Loader::LoadingController() {
 }
 
 Routine Loader::GetAssetBundleInfo() {
-  const auto read = Http::Retrieve({.url = InFolder(INFO_FILE_NAME)});
+  const auto read =
+      Http::Retrieve({.url = InFolder(INFO_FILE_NAME)}, DocumentLimits::kDescriptor.bytes);
   co_await Http::Done(*read);
   if (read->reply->error.empty()) {
     ReadInfo(read->reply->body);

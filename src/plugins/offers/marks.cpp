@@ -13,7 +13,7 @@ namespace Kitwork::InterstitialManager {
 namespace {
 
 std::optional<MarkData> ReadMarkData() {
-  const auto text = Resources::Text(MarkData::kPath);
+  const auto text = Resources::Text(MarkData::kPath, DocumentLimits::kGameData);
   if (!text) return std::nullopt;
   const Json keys = Member(ConfigValue::Parse(*text, MarkData::kPath, DocumentLimits::kGameData),
                            "InterstitialKeys");

@@ -72,7 +72,7 @@ std::chrono::milliseconds BLXStaticData::TimeLimit() {
 
 std::string BLXStaticData::ReadPackagedFile(std::string_view name) {
   try {
-    return PackagedFile::Read(name);
+    return PackagedFile::Read(name, DocumentLimits::kGameData.bytes);
   } catch (const UnfitFile& failure) {
     Log::Error(failure.what());
     return {};

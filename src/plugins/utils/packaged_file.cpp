@@ -19,15 +19,16 @@ std::string AsText(const HttpReply& reply) { return reply.error.empty() ? AsText
 
 }  // namespace
 
-std::string Read(std::string_view name) {
+std::string Read(std::string_view name, std::uint64_t mostBytes) {
   const std::string location = Resources::Locate(name);
   return IsAddress(location) ? AsText(Http::Fetch(WebRead(location)))
-                             : AsText(Resources::ReadLocated(location));
+                             : AsText(Resources::ReadLocated(location, mostBytes));
 }
 
-Routine ReadThen(std::string name, std::function<void(const std::string&)> use) {
+Routine ReadThen(std::string name, std::uint64_t mostBytes,
+                 std::function<void(const std::string&)> use) {
   const std::string location = Resources::Locate(name);
-  if (!IsAddress(location)) co_return use(AsText(Resources::ReadLocated(location)));
+  if (!IsAddress(location)) co_return use(AsText(Resources::ReadLocated(location, mostBytes)));
   const auto transfer = Http::Send(WebRead(location));
   co_await Http::Done(*transfer);
   use(AsText(*transfer->reply));

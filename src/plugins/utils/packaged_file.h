@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -11,10 +12,12 @@
 /// read throws.
 namespace yarl::PackagedFile {
 
-/// Holds up the frame for a web read, for ten seconds at most.
-std::string Read(std::string_view name);
+/// Holds up the frame for a web read, for ten seconds at most. A file on disk past `mostBytes` is
+/// refused.
+std::string Read(std::string_view name, std::uint64_t mostBytes);
 
 /// Hands the text to `use`: at once from disk, some frames later from an address.
-Routine ReadThen(std::string name, std::function<void(const std::string&)> use);
+Routine ReadThen(std::string name, std::uint64_t mostBytes,
+                 std::function<void(const std::string&)> use);
 
 }  // namespace yarl::PackagedFile

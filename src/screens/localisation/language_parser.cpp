@@ -68,11 +68,11 @@ std::string NoFileMessage(std::string_view lang) {
 }
 
 std::optional<std::string> OpenLanguage(const std::string& lang, const std::string& fallback) {
-  if (auto text = Resources::Text("Languages/" + lang)) return text;
+  if (auto text = Resources::Text("Languages/" + lang, DocumentLimits::kLanguageFile)) return text;
   Log::Info(NoFileMessage(lang));
   if (lang == fallback) return std::nullopt;
   Log::Info(fmt::format("Load default language {}.txt", fallback));
-  return Resources::Text("Languages/" + fallback);
+  return Resources::Text("Languages/" + fallback, DocumentLimits::kLanguageFile);
 }
 
 std::size_t ColumnOf(std::string_view lang, const Pieces& header) {
@@ -111,7 +111,7 @@ void LanguageFileParser::LoadLocalization(const std::string& lang, bool isDefaul
 }
 
 std::vector<std::string> WebLanguageParser::GetLanguages() {
-  const auto text = Resources::Text(kLanguageList);
+  const auto text = Resources::Text(kLanguageList, DocumentLimits::kLanguageList);
   if (!text) {
     Log::Info("No Languages file");
     return {};
@@ -161,7 +161,7 @@ void WebLanguageParser::Complete(std::vector<KeyWord>& words,
 }
 
 std::vector<std::string> CsvParser::GetLanguages() {
-  const auto text = Resources::Text(kLanguageList);
+  const auto text = Resources::Text(kLanguageList, DocumentLimits::kLanguageList);
   if (!text) {
     Log::Error("Can't find file Resources/Languages.txt");
     return {};
@@ -172,7 +172,7 @@ std::vector<std::string> CsvParser::GetLanguages() {
 }
 
 bool CsvParser::Read(const std::string& lang, bool isDefault, std::vector<KeyWord>& words) {
-  const auto text = Resources::Text("localization");
+  const auto text = Resources::Text("localization", DocumentLimits::kLanguageFile);
   if (!text) {
     Log::Error(NoFileMessage(lang));
     return false;

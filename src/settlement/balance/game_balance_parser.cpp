@@ -36,7 +36,7 @@ constexpr MemberWay kAmountMaps[] = {kStartStock, kMercyPrice, kBuildPrice, kUpg
                                      kLinePrice};
 
 Json ReadDocument() {
-  const auto text = Resources::Text(kResource);
+  const auto text = Resources::Text(kResource, DocumentLimits::kGameData);
   if (!text) throw DataError(kFile, {}, "the file is missing or cannot be read");
   Json document;
   try {

@@ -292,7 +292,7 @@ void BuildLoadingScene(Object& root) {
 
 VillageTest::VillageTest() {
   Launch();
-  data.Write("blx_configs.json", Resources::Text("blx_configs").value());
+  data.Write("blx_configs.json", Resources::Text("blx_configs", kShippedText).value());
   Quit();
   EditBalance(RoundOff);
   settings.scenes = {{"loading", BuildLoadingScene}, {"game", BuildGameScene}};

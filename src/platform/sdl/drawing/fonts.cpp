@@ -57,8 +57,8 @@ Fonts::~Fonts() {
 
 const Fonts::Face* Fonts::Find(std::string_view font) {
   if (const auto known = faces_.find(font); known != faces_.end()) return known->second.get();
-  auto face =
-      std::make_unique<Face>(Resources::File(fmt::format("fonts/{}.ttf", font)).value_or(""));
+  auto face = std::make_unique<Face>(
+      Resources::File(fmt::format("fonts/{}.ttf", font), kMostFontBytes).value_or(""));
   if (!face->ruler || !face->pen) {
     Log::Error(fmt::format("The font \"{}\" cannot be read", font));
     face.reset();

@@ -28,7 +28,8 @@ PngReader::Decoder::Decoder()
 
 PngReader::Decoder::~Decoder() { png_destroy_read_struct(&png, &info, nullptr); }
 
-PngReader::PngReader(const std::string& path) : file_(Resources::Open(path)) {
+PngReader::PngReader(const std::string& path)
+    : file_(Resources::Open(path, kMostPictureFileBytes)) {
   if (!file_) throw std::runtime_error("its file cannot be opened");
   if (!decoder_.info || !ReadHeader()) throw std::runtime_error("it is no plain PNG file");
   if (const auto refusal = PictureTooLarge(size_)) throw std::runtime_error(*refusal);

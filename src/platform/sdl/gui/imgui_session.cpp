@@ -8,6 +8,8 @@
 
 #include "engine/core/time.h"
 #include "engine/storage/resources.h"
+#include "engine/ui/picture_header.h"
+#include "platform/sdl/drawing/fonts.h"
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/sdl_memory.h"
 
@@ -15,7 +17,7 @@ namespace yarl {
 namespace {
 
 std::string ReadFont() {
-  if (auto file = Resources::File("fonts/body.ttf")) return std::move(*file);
+  if (auto file = Resources::File("fonts/body.ttf", kMostFontBytes)) return std::move(*file);
   throw std::runtime_error("the font of the debug pages is missing");
 }
 
@@ -41,7 +43,9 @@ Surface FontPixels() {
 }
 
 Surface ImagePixels(const std::string& resource) {
-  return DecodePicture(resource, Resources::Text(resource).value_or(""));
+  return DecodePicture(
+      resource,
+      Resources::Text(resource, {.bytes = kMostPictureFileBytes, .entries = 0}).value_or(""));
 }
 
 }  // namespace

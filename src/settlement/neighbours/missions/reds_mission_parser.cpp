@@ -28,7 +28,7 @@ constexpr MemberWay kGoals[] = {kGoal};
 
 const Json& AllMissions() {
   if (!*allMissions) {
-    const auto text = Resources::Text(kResource);
+    const auto text = Resources::Text(kResource, DocumentLimits::kGameData);
     if (!text) throw std::runtime_error("the file is missing or cannot be read");
     *allMissions = ParseJson(*text, DocumentLimits::kGameData);
   }
@@ -49,7 +49,8 @@ void CheckAllMissions() {
   } catch (const std::runtime_error& failure) {
     throw DataError(kFile, {}, failure.what());
   }
-  RefuseRepeatedMembers(kFile, Resources::Text(kResource).value_or(""), kGoals);
+  RefuseRepeatedMembers(kFile, Resources::Text(kResource, DocumentLimits::kGameData).value_or(""),
+                        kGoals);
   // What is missing gives no mission when it is asked for, and says so in the log then.
   for (const SettlementName neighbour : redsSettlements) {
     const std::string name = ObjectKeys::GetSettlString(neighbour);
