@@ -148,7 +148,10 @@ TEST_F(SdlSoundTest, EveryHonestEffectDecodesWholeAndPlays) {
     data.Write(path, effects[i].file);
     EXPECT_FALSE(device->Play(path, 1, false, SoundKind::effect)->HasEnded());
   }
-  for (const char* shipped : {"tap", "hit", "error", "build", "defeat", "victory"}) {
+  for (const char* shipped :
+       {"arrow", "attack", "build", "defeat", "error", "hit", "pickup_fish", "pickup_iron",
+        "pickup_leather", "pickup_meat", "pickup_stone", "pickup_wood", "tap", "tap_building",
+        "upgrade_building", "victory"}) {
     SCOPED_TRACE(shipped);
     const std::string path = fmt::format("sounds/{}.ogg", shipped);
     EXPECT_GT(Seconds(DecodeEffect(Resources::File(path, kShippedBytes).value(), kMixed)), 0.1);
