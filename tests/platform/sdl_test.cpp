@@ -138,6 +138,7 @@ TEST_F(SdlSoundTest, EveryHonestEffectDecodesWholeAndPlays) {
        7},
       {"96 kHz stereo in Vorbis", MadeSound("sox -n -r 96000 -c 2 {} synth 3 sine 2000", ".ogg"),
        3},
+      {"six channels in FLAC", MadeSound("sox -n -r 48000 -c 6 {} synth 2 sine 440", ".flac"), 2},
       {"48 kHz stereo in AIFF", MadeSound("sox -n -r 48000 -c 2 {} " + roll, ".aiff"), 9.5},
   };
   const auto device = Open("dummy");
@@ -165,9 +166,9 @@ TEST_F(SdlSoundTest, AnEffectCostsTenSecondsOfSamplesAtMostWhateverItsHeadersSay
   constexpr std::uint32_t kClaimsAll = 0xFFFF'FFF0;
   const std::string vorbis = MadeSound("sox -n -r 44100 -c 2 {} synth 3 pluck 200", ".ogg");
   const std::string pcm(2'400, '\x40');
-  const std::string twoFormats = Riff("WAVE", RiffChunk("fmt ", WaveFormat(1, 1, 1, 8)) +
-                                                  RiffChunk("fmt ", WaveFormat(3, 8, 384'000, 32)) +
-                                                  "data" + Little(kClaimsAll, 4) + pcm);
+  const std::string twoFormats =
+      Riff("WAVE", RiffChunk("fmt ", WaveFormat(1, 1, 1, 8)) +
+                       RiffChunk("fmt ", WaveFormat(3, 8, 384'000, 32)) + RiffChunk("data", pcm));
   const std::string twoFormatsTheOtherWay = Riff(
       "WAVE", RiffChunk("fmt ", WaveFormat(3, 8, 384'000, 32)) +
                   RiffChunk("fmt ", WaveFormat(1, 1, 1, 8)) + "data" + Little(kClaimsAll, 4) + pcm);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -74,7 +75,7 @@ void Fold(std::span<const float> frames, int channels, std::span<float> into) {
 class ReplayedFile {
  public:
   explicit ReplayedFile(std::function<Resources::Stream()> open)
-      : open_(std::move(open)), stream_(open_()) {}
+      : open_(std::move(open)), stream_(Reopened()) {}
 
   bool IsOpen() const { return static_cast<bool>(stream_); }
 
@@ -101,7 +102,7 @@ class ReplayedFile {
     const auto target = Landing(*base, offset);
     if (!target) return std::nullopt;
     if (*target < at_) {
-      stream_ = open_();
+      stream_ = Reopened();
       at_ = 0;
     }
     while (at_ < *target) {
@@ -114,7 +115,7 @@ class ReplayedFile {
   /// Counted on a stream of its own the first time, which leaves the place as it was.
   std::optional<std::int64_t> Size() {
     if (size_) return size_;
-    Resources::Stream count = open_();
+    Resources::Stream count = Reopened();
     if (!count) return std::nullopt;
     std::int64_t size = 0;
     while (const std::size_t more = count(scratch_)) size += static_cast<std::int64_t>(more);
@@ -127,6 +128,15 @@ class ReplayedFile {
   }
 
  private:
+  /// On the mixer's thread too, where a failure may only end the tune.
+  Resources::Stream Reopened() const {
+    try {
+      return open_();
+    } catch (const std::exception&) {
+      return {};
+    }
+  }
+
   std::function<Resources::Stream()> open_;
   Resources::Stream stream_;
   std::int64_t at_ = 0;
