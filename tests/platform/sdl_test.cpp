@@ -227,6 +227,8 @@ TEST_F(SdlSoundTest, MusicOfAnyLengthStreamsAndComesRound) {
     SDL_Delay(1'000);
     EXPECT_FALSE(tune->HasEnded());
   }
+  const auto once = device->Play("sounds/short.ogg", 1, false, SoundKind::music);
+  EXPECT_TRUE(Eventually([&] { return once->HasEnded(); }));
   EXPECT_THAT(TakeLog(LogType::Error), testing::IsEmpty());
 }
 

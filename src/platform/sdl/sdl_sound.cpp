@@ -27,7 +27,6 @@ constexpr int kChannels = 32;
 constexpr int kForever = -1;
 
 using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
-using Music = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
@@ -85,24 +84,31 @@ class ChunkVoice final : public LineVoice {
   int channel_;
 };
 
+/// The one tune that the mixer plays under the effects.
 class StreamVoice final : public LineVoice {
  public:
-  StreamVoice(Holder& holder, Music music, float volume, bool loop)
-      : LineVoice(holder), music_(std::move(music)) {
+  StreamVoice(Holder& holder, std::unique_ptr<Tune> tune, float volume)
+      : LineVoice(holder), tune_(std::move(tune)) {
     SetVolume(volume);
-    Mix_PlayMusic(music_.get(), loop ? kForever : 0);
+    Mix_HookMusic(
+        [](void* tune, Uint8* into, int bytes) {
+          static_cast<Tune*>(tune)->MixInto({into, static_cast<std::size_t>(bytes)});
+        },
+        tune_.get());
+  }
+  StreamVoice(const StreamVoice&) = delete;
+  StreamVoice& operator=(const StreamVoice&) = delete;
+  ~StreamVoice() override {
+    // Once this returns, the mixer's thread has let go of the tune.
+    if (HoldsLine()) Mix_HookMusic(nullptr, nullptr);
   }
 
-  void SetVolume(float volume) override {
-    if (HoldsLine()) Mix_VolumeMusic(MixerVolume(volume));
-  }
-  void SetPaused(bool paused) override {
-    if (HoldsLine()) paused ? Mix_PauseMusic() : Mix_ResumeMusic();
-  }
-  bool HasEnded() const override { return !HoldsLine() || Mix_PlayingMusic() == 0; }
+  void SetVolume(float volume) override { tune_->volume = MixerVolume(volume); }
+  void SetPaused(bool paused) override { tune_->paused = paused; }
+  bool HasEnded() const override { return !HoldsLine() || tune_->HasEnded(); }
 
  private:
-  Music music_;
+  std::unique_ptr<Tune> tune_;
 };
 
 class SdlSound final : public SoundDevice {
@@ -129,8 +135,8 @@ class SdlSound final : public SoundDevice {
     // Told once: an effect may be asked for at every tap.
     if (refused_.contains({file, kind})) return std::make_unique<EndedVoice>();
     if (kind == SoundKind::music) {
-      if (auto music = LoadMusic(file)) {
-        return std::make_unique<StreamVoice>(stream_, *std::move(music), volume, loop);
+      if (auto tune = LoadTune(file, loop)) {
+        return std::make_unique<StreamVoice>(stream_, *std::move(tune), volume);
       }
     } else if (const Effect* effect = Kept(file)) {
       const int free = Mix_GroupAvailable(-1);
@@ -165,15 +171,14 @@ class SdlSound final : public SoundDevice {
     return std::nullopt;
   }
 
-  std::optional<Music> LoadMusic(const std::string& file) {
-    return FirstThatLoads<Music>(
-        file, SoundKind::music, [&](Resources::Origin copy) -> std::optional<Music> {
-          SDL_RWops* reader =
-              StreamedReader([file, copy] { return Resources::Open(file, kMostMusicBytes, copy); });
-          if (!reader) return std::nullopt;
-          Music music(Mix_LoadMUS_RW(reader, SDL_TRUE), &Mix_FreeMusic);
-          if (!music) throw std::runtime_error(Mix_GetError());
-          return music;
+  std::optional<std::unique_ptr<Tune>> LoadTune(const std::string& file, bool loop) {
+    return FirstThatLoads<std::unique_ptr<Tune>>(
+        file, SoundKind::music,
+        [&](Resources::Origin copy) -> std::optional<std::unique_ptr<Tune>> {
+          const auto open = [file, copy] { return Resources::Open(file, kMostMusicBytes, copy); };
+          Resources::Stream first = open();
+          if (!first) return std::nullopt;
+          return std::make_unique<Tune>(std::move(first), open, format_, loop);
         });
   }
 

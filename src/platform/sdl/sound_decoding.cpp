@@ -71,13 +71,13 @@ void Fold(std::span<const float> frames, int channels, std::span<float> into) {
   }
 }
 
+}  // namespace
+
 /// A file that is read forward and opened again to go back.
 class ReplayedFile {
  public:
-  explicit ReplayedFile(std::function<Resources::Stream()> open)
-      : open_(std::move(open)), stream_(Reopened()) {}
-
-  bool IsOpen() const { return static_cast<bool>(stream_); }
+  ReplayedFile(Resources::Stream first, std::function<Resources::Stream()> open)
+      : open_(std::move(open)), stream_(std::move(first)) {}
 
   std::size_t Read(std::span<char> into) {
     std::size_t count = 0;
@@ -95,9 +95,9 @@ class ReplayedFile {
 
   /// Past the end, it stays at the end, where reading gives nothing as it would there.
   std::optional<std::int64_t> Seek(std::int64_t offset, int whence) {
-    const std::optional<std::int64_t> base = whence == RW_SEEK_SET   ? 0
-                                             : whence == RW_SEEK_CUR ? at_
-                                                                     : Size();
+    const std::optional<std::int64_t> base = whence == SEEK_SET   ? 0
+                                             : whence == SEEK_CUR ? at_
+                                                                  : Size();
     if (!base) return std::nullopt;
     const auto target = Landing(*base, offset);
     if (!target) return std::nullopt;
@@ -123,9 +123,8 @@ class ReplayedFile {
     return size_;
   }
 
-  static ReplayedFile& Of(SDL_RWops* reader) {
-    return *static_cast<ReplayedFile*>(reader->hidden.unknown.data1);
-  }
+  std::int64_t At() const { return at_; }
+  static ReplayedFile& Of(void* data) { return *static_cast<ReplayedFile*>(data); }
 
  private:
   /// On the mixer's thread too, where a failure may only end the tune.
@@ -144,103 +143,165 @@ class ReplayedFile {
   std::array<char, 16384> scratch_{};
 };
 
+namespace {
+
+SF_VIRTUAL_IO replayedIo{
+    .get_filelen = [](void* data) -> sf_count_t {
+      return ReplayedFile::Of(data).Size().value_or(-1);
+    },
+    .seek = [](sf_count_t offset, int whence, void* data) -> sf_count_t {
+      return ReplayedFile::Of(data).Seek(offset, whence).value_or(-1);
+    },
+    .read = [](void* into, sf_count_t count, void* data) -> sf_count_t {
+      if (count <= 0) return 0;
+      return static_cast<sf_count_t>(
+          ReplayedFile::Of(data).Read({static_cast<char*>(into), static_cast<std::size_t>(count)}));
+    },
+    .write = nullptr,
+    .tell = [](void* data) -> sf_count_t { return ReplayedFile::Of(data).At(); },
+};
+
 }  // namespace
 
-std::vector<std::uint8_t> DecodeEffect(std::string_view file, const MixerFormat& to) {
-  MemoryFile memory{file};
-  SF_INFO info{};
-  const SoundFile sound(sf_open_virtual(&memoryIo, SFM_READ, &info, &memory), &sf_close);
-  if (!sound) {
-    throw std::runtime_error(
-        fmt::format("it is no sound file that can be decoded ({})", sf_strerror(nullptr)));
-  }
-  if (info.samplerate < 1 || info.samplerate > kHighestRate) {
-    throw std::runtime_error(
-        fmt::format("its rate of {} samples a second is past {}", info.samplerate, kHighestRate));
-  }
-  if (info.channels < 1 || info.channels > kMostChannels) {
-    throw std::runtime_error(
-        fmt::format("it has {} channels, and the most are {}", info.channels, kMostChannels));
-  }
-  const int channels = info.channels;
-  const int speakers = std::min(channels, 2);
-  const AudioStream converter(
-      SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(speakers), info.samplerate, to.format,
-                         static_cast<Uint8>(to.speakers), to.rate),
-      &SDL_FreeAudioStream);
-  if (!converter) throw std::runtime_error(SDL_GetError());
+/// A sound file open in the codec library, whose samples go into a converter to the mixer's
+/// format a block at a time.
+class SoundDecoder {
+ public:
+  static constexpr sf_count_t kBlock = 4096;
 
-  constexpr sf_count_t kBlock = 4096;
-  std::vector<float> block(static_cast<std::size_t>(kBlock * channels));
-  std::vector<float> folded(channels > 2 ? static_cast<std::size_t>(kBlock * 2) : 0);
-  const sf_count_t most = sf_count_t{info.samplerate} * kLongestWholeSound.count();
-  sf_count_t done = 0;
-  const auto put = [&converter](std::span<const float> samples) {
-    if (SDL_AudioStreamPut(converter.get(), samples.data(),
+  SoundDecoder(SF_VIRTUAL_IO& io, void* file, const MixerFormat& to)
+      : sound_(sf_open_virtual(&io, SFM_READ, &info_, file), &sf_close),
+        converter_(nullptr, &SDL_FreeAudioStream) {
+    if (!sound_) {
+      throw std::runtime_error(
+          fmt::format("it is no sound file that can be decoded ({})", sf_strerror(nullptr)));
+    }
+    if (info_.samplerate < 1 || info_.samplerate > kHighestRate) {
+      throw std::runtime_error(fmt::format("its rate of {} samples a second is past {}",
+                                           info_.samplerate, kHighestRate));
+    }
+    if (info_.channels < 1 || info_.channels > kMostChannels) {
+      throw std::runtime_error(
+          fmt::format("it has {} channels, and the most are {}", info_.channels, kMostChannels));
+    }
+    converter_.reset(SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(speakers()),
+                                        info_.samplerate, to.format,
+                                        static_cast<Uint8>(to.speakers), to.rate));
+    if (!converter_) throw std::runtime_error(SDL_GetError());
+    block_.resize(static_cast<std::size_t>(kBlock * info_.channels));
+    if (info_.channels > 2) folded_.resize(static_cast<std::size_t>(kBlock * 2));
+  }
+
+  int rate() const { return info_.samplerate; }
+  SDL_AudioStream& converter() { return *converter_; }
+
+  /// Up to that many frames more into the converter; how many there were.
+  sf_count_t Decode(sf_count_t most) {
+    const sf_count_t count = sf_readf_float(sound_.get(), block_.data(), std::min(kBlock, most));
+    if (count <= 0) return 0;
+    std::span<const float> samples(block_.data(), static_cast<std::size_t>(count * info_.channels));
+    if (info_.channels > 2) {
+      const std::span<float> into(folded_.data(), static_cast<std::size_t>(count * 2));
+      Fold(samples, info_.channels, into);
+      samples = into;
+    }
+    Put(samples);
+    return count;
+  }
+
+  /// Lets out what the resampler holds back of the last samples, with silence after them.
+  void Finish() {
+    Put(std::vector<float>(static_cast<std::size_t>(info_.samplerate / 10 + 1) * speakers()));
+    SDL_AudioStreamFlush(converter_.get());
+  }
+
+  bool Rewind() { return sf_seek(sound_.get(), 0, SEEK_SET) == 0; }
+
+ private:
+  int speakers() const { return std::min(info_.channels, 2); }
+
+  void Put(std::span<const float> samples) {
+    if (SDL_AudioStreamPut(converter_.get(), samples.data(),
                            static_cast<int>(samples.size_bytes())) != 0) {
       throw std::runtime_error(SDL_GetError());
     }
-  };
-  while (done < most) {
-    const sf_count_t count =
-        sf_readf_float(sound.get(), block.data(), std::min(kBlock, most - done));
-    if (count <= 0) break;
-    done += count;
-    std::span<const float> samples(block.data(), static_cast<std::size_t>(count * channels));
-    if (channels > 2) {
-      const std::span<float> into(folded.data(), static_cast<std::size_t>(count * 2));
-      Fold(samples, channels, into);
-      samples = into;
-    }
-    put(samples);
   }
-  // The resampler holds back the last of the samples, which silence after them lets out.
-  const std::vector<float> silence(static_cast<std::size_t>(info.samplerate / 10 + 1) * speakers);
-  put(silence);
-  SDL_AudioStreamFlush(converter.get());
-  const std::size_t frameBytes = static_cast<std::size_t>(SDL_AUDIO_BITSIZE(to.format) / 8) *
-                                 static_cast<std::size_t>(to.speakers);
-  const auto frames = static_cast<std::size_t>(done * to.rate / info.samplerate);
+
+  SF_INFO info_{};
+  SoundFile sound_;
+  AudioStream converter_;
+  std::vector<float> block_;
+  std::vector<float> folded_;
+};
+
+std::vector<std::uint8_t> DecodeEffect(std::string_view file, const MixerFormat& to) {
+  MemoryFile memory{file};
+  SoundDecoder decoder(memoryIo, &memory, to);
+  const sf_count_t most = sf_count_t{decoder.rate()} * kLongestWholeSound.count();
+  sf_count_t done = 0;
+  while (done < most) {
+    const sf_count_t count = decoder.Decode(most - done);
+    if (count == 0) break;
+    done += count;
+  }
+  decoder.Finish();
+  const auto frameBytes = static_cast<std::size_t>(SDL_AUDIO_BITSIZE(to.format) / 8 * to.speakers);
+  const auto frames = static_cast<std::size_t>(done * to.rate / decoder.rate());
   std::vector<std::uint8_t> mixed(
-      static_cast<std::size_t>(std::max(SDL_AudioStreamAvailable(converter.get()), 0)));
+      static_cast<std::size_t>(std::max(SDL_AudioStreamAvailable(&decoder.converter()), 0)));
   const int taken =
-      SDL_AudioStreamGet(converter.get(), mixed.data(), static_cast<int>(mixed.size()));
+      SDL_AudioStreamGet(&decoder.converter(), mixed.data(), static_cast<int>(mixed.size()));
   mixed.resize(std::min(static_cast<std::size_t>(std::max(taken, 0)), frames * frameBytes));
   if (mixed.empty()) throw std::runtime_error("it holds no samples");
   return mixed;
 }
 
-SDL_RWops* StreamedReader(std::function<Resources::Stream()> open) {
-  auto file = std::make_unique<ReplayedFile>(std::move(open));
-  if (!file->IsOpen()) return nullptr;
-  SDL_RWops* reader = SDL_AllocRW();
-  if (!reader) return nullptr;
-  reader->type = SDL_RWOPS_UNKNOWN;
-  // The reader's close frees it.
-  reader->hidden.unknown.data1 = file.release();
-  reader->size = [](SDL_RWops* self) -> Sint64 {
-    return ReplayedFile::Of(self).Size().value_or(-1);
-  };
-  reader->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
-    return ReplayedFile::Of(self).Seek(offset, whence).value_or(-1);
-  };
-  reader->read = [](SDL_RWops* self, void* into, std::size_t size, std::size_t count) {
-    std::size_t bytes = 0;
-    if (size == 0 || __builtin_mul_overflow(size, count, &bytes)) return std::size_t{0};
-    return ReplayedFile::Of(self).Read({static_cast<char*>(into), bytes}) / size;
-  };
-  reader->write = [](SDL_RWops* /*self*/, const void* /*from*/, std::size_t /*size*/,
-                     std::size_t /*count*/) {
-    SDL_SetError("the game's data is read only");
-    return std::size_t{0};
-  };
-  reader->close = [](SDL_RWops* self) {
-    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): handed over to the reader above.
-    delete &ReplayedFile::Of(self);
-    SDL_FreeRW(self);
-    return 0;
-  };
-  return reader;
+Tune::Tune(Resources::Stream first, std::function<Resources::Stream()> open, const MixerFormat& to,
+           bool loop)
+    : file_(std::make_unique<ReplayedFile>(std::move(first), std::move(open))),
+      decoder_(std::make_unique<SoundDecoder>(replayedIo, file_.get(), to)),
+      format_(to),
+      loop_(loop) {}
+
+Tune::~Tune() = default;
+
+void Tune::MixInto(std::span<std::uint8_t> into) {
+  if (paused.load() || ended_.load()) return;
+  SDL_AudioStream& converter = decoder_->converter();
+  while (!into.empty()) {
+    const int ready = SDL_AudioStreamAvailable(&converter);
+    if (ready <= 0) {
+      if (finished_) {
+        ended_ = true;
+        return;
+      }
+      try {
+        if (decoder_->Decode(SoundDecoder::kBlock) > 0) {
+          gaveSinceStart_ = true;
+        } else if (loop_ && gaveSinceStart_ && decoder_->Rewind()) {
+          // Straight on from the end to the start, so that the resampler leaves no seam.
+          gaveSinceStart_ = false;
+        } else {
+          decoder_->Finish();
+          finished_ = true;
+        }
+      } catch (const std::runtime_error&) {
+        ended_ = true;
+        return;
+      }
+      continue;
+    }
+    mixed_.resize(std::min(into.size(), static_cast<std::size_t>(ready)));
+    const int taken =
+        SDL_AudioStreamGet(&converter, mixed_.data(), static_cast<int>(mixed_.size()));
+    if (taken <= 0) {
+      ended_ = true;
+      return;
+    }
+    SDL_MixAudioFormat(into.data(), mixed_.data(), format_.format, static_cast<Uint32>(taken),
+                       volume.load());
+    into = into.subspan(static_cast<std::size_t>(taken));
+  }
 }
 
 }  // namespace yarl

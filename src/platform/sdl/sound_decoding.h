@@ -1,7 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -25,7 +28,7 @@ inline constexpr std::uint64_t kMostEffectBytes = std::uint64_t{32} << 20U;
 /// Music is streamed, so its file costs nothing held. This is the most that the 32-bit sizes of a
 /// WAV or AIFF file address; a compressed tune of any length is far smaller.
 inline constexpr std::uint64_t kMostMusicBytes = std::uint64_t{4} << 30U;
-/// The work of decoding ten seconds grows with these. The highest rate that recorders and sound
+/// The work of decoding a second grows with these. The highest rate that recorders and sound
 /// files in use offer, and the most speakers that the mixer lays out.
 inline constexpr int kHighestRate = 384'000;
 inline constexpr int kMostChannels = 8;
@@ -36,9 +39,39 @@ inline constexpr int kMostChannels = 8;
 /// `std::runtime_error`, saying why, when the file holds no sound that it can decode.
 std::vector<std::uint8_t> DecodeEffect(std::string_view file, const MixerFormat& to);
 
-/// A file for the mixer to read as it plays, never held whole; null where `open` gives nothing.
-/// `open` starts the file from its beginning. Going back opens it again and reads up to the place,
-/// since the entries of a package only read forward. A loader that closes the reader frees it.
-SDL_RWops* StreamedReader(std::function<Resources::Stream()> open);
+class ReplayedFile;
+class SoundDecoder;
+
+/// A tune decoded as it plays, from its file, which is never held whole. The file is read forward
+/// from `first`, and opened again by `open` to go back, since the entries of a package only read
+/// forward. It reads the kinds that `DecodeEffect` reads, under the same limits.
+class Tune {
+ public:
+  /// Throws `std::runtime_error`, saying why, when the file holds no sound that can be decoded.
+  Tune(Resources::Stream first, std::function<Resources::Stream()> open, const MixerFormat& to,
+       bool loop);
+  Tune(const Tune&) = delete;
+  Tune& operator=(const Tune&) = delete;
+  ~Tune();
+
+  /// Adds the tune's next samples to those mixed, on the mixer's thread.
+  void MixInto(std::span<std::uint8_t> into);
+  bool HasEnded() const { return ended_.load(); }
+
+  /// Up to `SDL_MIX_MAXVOLUME`.
+  std::atomic<int> volume = SDL_MIX_MAXVOLUME;
+  std::atomic<bool> paused = false;
+
+ private:
+  std::unique_ptr<ReplayedFile> file_;
+  std::unique_ptr<SoundDecoder> decoder_;
+  MixerFormat format_;
+  bool loop_;
+  /// So that a file that gives nothing is not begun again and again.
+  bool gaveSinceStart_ = false;
+  bool finished_ = false;
+  std::atomic<bool> ended_ = false;
+  std::vector<std::uint8_t> mixed_;
+};
 
 }  // namespace yarl
