@@ -7,6 +7,9 @@
 #include "plugins/host/package_loader.h"
 #include "scenes/offers.h"
 #include "scenes/windows/window_templates.h"
+#include "screens/localisation/language_parser.h"
+#include "settlement/balance/game_balance_parser.h"
+#include "settlement/neighbours/missions/reds_mission_parser.h"
 
 namespace yarl {
 namespace {
@@ -17,6 +20,7 @@ bool HasContentPackage() {
 }
 
 void Build(Object& root) {
+  *CustomCode::CustomResourcesManagerAssetBundles::gameDocuments = GameDocuments();
   auto& host = root.AddChild("CustomCode").Add<CustomCode::CustomResourcesManager>();
   host.enableAssetBundles = HasContentPackage();
   host.assetBundlesNextSceneName = "loading";
@@ -25,6 +29,12 @@ void Build(Object& root) {
 }
 
 }  // namespace
+
+std::vector<DocumentKind> GameDocuments() {
+  using namespace LocalizeSpace;
+  return {GameBalanceParser::kDocument, RedsMissionParser::kDocument, kLanguageList, kLanguageWords,
+          kWordTable};
+}
 
 SceneDefinition HostScene() { return {"SceneCustomCode", Build}; }
 

@@ -18,6 +18,7 @@
 #include "engine/storage/resources.h"
 #include "engine/storage/stores.h"
 #include "support/app_test.h"
+#include "support/zip.h"
 
 namespace {
 
@@ -395,6 +396,39 @@ TEST_F(StorageTest, ADataFileIsReadOnlyWhenPlainAndWithinTheLimitOfItsKind) {
   fs::create_symlink(data.path() / "folder/blx_configs.json", data.path() / "blx_configs.json");
   EXPECT_EQ(Resources::File("blx_configs.json", kMiB).value_or("").size(), kMiB);
   EXPECT_THAT(TakeLog(LogType::Error), testing::IsEmpty());
+}
+
+TEST_F(StorageTest, EachPlaceThatHoldsAFileIsToldAndReadApart) {
+  constexpr std::uint64_t kMiB = std::uint64_t{1} << 20U;
+  const std::string file = "blx_configs.json";
+  data.Write(file, "mine");
+  const std::string shipped = Resources::File(file, kMiB, 2).value();
+  EXPECT_THAT(Resources::Origins(file), ElementsAre(1, 2));
+  EXPECT_EQ(Resources::File(file, kMiB), "mine");
+  EXPECT_EQ(Resources::File(file, kMiB, 1), "mine");
+  EXPECT_TRUE(shipped.starts_with('{'));
+  // The baked pictures are a data folder of their own, after the shipped one.
+  EXPECT_THAT(Resources::Origins("pictures/index.json"), ElementsAre(3));
+  EXPECT_EQ(Resources::File(file, kMiB, 3), std::nullopt);
+  EXPECT_THAT(Resources::Origins("nothing.json"), testing::IsEmpty());
+  EXPECT_THAT(Resources::Origins("../" + profile.path().filename().string()), testing::IsEmpty());
+
+  profile.Write("package.zip", Zip({{file, "packed"}, {"scenes.txt", ""}}));
+  Resources::Overlay(profile.path() / "package.zip", "scenes.txt", {.bytes = 64, .entries = 4}, {});
+  EXPECT_THAT(Resources::Origins(file), ElementsAre(0, 1, 2));
+  EXPECT_EQ(Resources::File(file, kMiB), "packed");
+  EXPECT_EQ(Resources::File(file, kMiB, 0), "packed");
+  std::string streamed(shipped.size() + 1, '\0');
+  EXPECT_EQ(Resources::Open(file, kMiB, 2)(streamed), shipped.size());
+  EXPECT_THAT(TakeLog(LogType::Error), testing::IsEmpty());
+
+  // Each copy is held to the limit that its reader passes, and refused alone.
+  EXPECT_EQ(Resources::File(file, 5, 0), std::nullopt);
+  EXPECT_EQ(Resources::File(file, 3, 1), std::nullopt);
+  EXPECT_EQ(Resources::File(file, 4, 1), "mine");
+  EXPECT_THAT(TakeLog(LogType::Error),
+              ElementsAre(HasSubstr(file + " of the package is larger than 5 bytes"),
+                          AllOf(HasSubstr(file), HasSubstr("larger than 3 bytes"))));
 }
 
 }  // namespace

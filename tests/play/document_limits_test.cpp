@@ -3,6 +3,8 @@
 #include "engine/core/json.h"
 #include "engine/storage/files.h"
 #include "play/play_test.h"
+#include "settlement/balance/game_balance_parser.h"
+#include "support/zip.h"
 
 namespace yarl {
 namespace {
@@ -56,6 +58,19 @@ TEST_F(DocumentLimitsTest, EachKindOfDocumentPastItsLimitsIsRefusedAndTheGameGoe
     game.Quit();
     std::filesystem::remove(data.path() / file);
   }
+}
+
+TEST_F(DocumentLimitsTest, APackagedDocumentPastItsReadersLimitLeavesTheShippedOne) {
+  const std::size_t most = GameBalanceParser::kDocument.limits.bytes;
+  data.Write("AssetBundles/Linux/package",
+             ZeroZip({{"blx_configs.json", most + 1}, {"scenes.txt", 0}}));
+  data.Write("AssetBundles/Linux/info.json", R"({"version": 2, "checksum": 0})");
+  game.Launch();
+  game.Wait(3);
+  EXPECT_TRUE(game.IsRunning());
+  EXPECT_THAT(game.TakeLog(LogType::Error),
+              Contains(HasSubstr("its blx_configs.json goes past its limits: it is larger than")));
+  game.Quit();
 }
 
 }  // namespace

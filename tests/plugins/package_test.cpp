@@ -8,6 +8,9 @@
 #include "platform/curl/curl_http_client.h"
 #include "plugins/host/package_loader.h"
 #include "plugins/logging/zr_logger_console.h"
+#include "plugins/offers/marks.h"
+#include "screens/localisation/language_parser.h"
+#include "settlement/balance/game_balance_parser.h"
 #include "support/app_test.h"
 #include "support/loopback_server.h"
 #include "support/media.h"
@@ -47,6 +50,8 @@ class PackageTest : public AppTest {
     Launch();
     *ZRLogging::ZRLoggerConsole::customCodeEnable = true;
     *Loader::nextSceneName = "next";
+    // Some of those that the game's host scene tells the loader of.
+    *Loader::gameDocuments = {GameBalanceParser::kDocument, LocalizeSpace::kLanguageWords};
     Object& host = AddObject();
     host.KeepAcrossScenes();
     host.Add<Loader>();
@@ -266,13 +271,25 @@ TEST_F(PackageTest, APackageIsRefusedBeforeItCostsMoreThanItMay) {
 }
 
 TEST_F(PackageTest, ADocumentPastItsLimitRefusesThePackageBeforeItIsInflated) {
-  Ship(ZeroZip({{"Words/greeting.txt", 3}, {"blx_configs.json", (std::uint64_t{1} << 20U) + 1}}), 1,
-       0);
-  EXPECT_EQ(GreetingAfterLoading(), "packaged");
-  EXPECT_THAT(
-      TakeLog(LogType::Error),
-      ElementsAre(HasSubstr("its blx_configs.json goes past its limits: it is larger than 1 MiB")));
-  EXPECT_THAT(Cached(), IsEmpty());
+  // The game's own and a plug-in's, each at its reader's limit and one byte past it.
+  const std::pair<std::string, std::uint64_t> documents[] = {
+      {"blx_configs.json", GameBalanceParser::kDocument.limits.bytes},
+      {"Languages/DE.txt", LocalizeSpace::kLanguageWords.limits.bytes},
+      {"Offers/Mark/MarkData.json", Kitwork::InterstitialManager::MarkData::kDocument.limits.bytes},
+  };
+  int version = 1;
+  for (const auto& [name, most] : documents) {
+    SCOPED_TRACE(name);
+    Ship(ZeroZip({{"Words/greeting.txt", 3}, {name, most + 1}}), ++version, 0);
+    EXPECT_EQ(GreetingAfterLoading(), "packaged");
+    EXPECT_THAT(TakeLog(LogType::Error),
+                ElementsAre(HasSubstr(
+                    fmt::format("its {} goes past its limits: it is larger than", name))));
+    EXPECT_THAT(Cached(), IsEmpty());
+    Ship(ZeroZip({{"Words/greeting.txt", 3}, {name, most}}), ++version, 0);
+    EXPECT_EQ(GreetingAfterLoading(), std::string(3, '\0'));
+    EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr("AssetBundle is empty!")));
+  }
 }
 
 TEST_F(PackageTest, PicturesAreTakenAtTheShippedSizesAndRefusedPastWhatTheyMayAddTogether) {
@@ -348,16 +365,22 @@ TEST_F(PackageTest, AFaultyDescriptorLeavesTheDefaults) {
                           HasSubstr("Key 'checksum' not found at info.json!\n"),
                           HasSubstr("size: 1 MB, version: 1"), HasSubstr("AssetBundle is empty!")));
 
-  std::string notes;
-  for (int note = 0; note < 1024; ++note) notes += "0,";
-  data.Write("AssetBundles/Linux/info.json",
-             fmt::format(R"({{"size": 1048576, "version": 3, "notes": [{}0]}})", notes));
+  // Its members are read whatever else it holds, up to its size.
+  const auto withNotes = [&](std::size_t bytes) {
+    std::string info = R"({"size": 1048576, "version": 3, "checksum": 0, "notes": [0)";
+    while (info.size() + 4 <= bytes) info += ",0";
+    data.Write("AssetBundles/Linux/info.json",
+               info + std::string(bytes - info.size() - 2, ' ') + "]}");
+  };
+  withNotes(Loader::kDescriptorLimits.bytes);
   TakeLog(LogType::Error);
   EXPECT_EQ(GreetingAfterLoading(), "new");
-  EXPECT_THAT(TakeLog(LogType::Error),
-              ElementsAre("CustomResourceManager: info.json is refused: it holds more than 1024 "
-                          "values",
-                          HasSubstr("AssetBundle is empty!")));
+  EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr("AssetBundle is empty!")));
+  EXPECT_THAT(ConsoleLines(), testing::Contains(HasSubstr("size: 1 MB, version: 3")));
+  withNotes(Loader::kDescriptorLimits.bytes + 1);
+  EXPECT_EQ(GreetingAfterLoading(), "new");
+  EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr("info.json is larger than 64 KiB"),
+                                                   HasSubstr("AssetBundle is empty!")));
   EXPECT_THAT(ConsoleLines(), testing::Contains(HasSubstr("size: 0 B, version: 1")));
 
   fs::remove(data.path() / "AssetBundles/Linux/info.json");

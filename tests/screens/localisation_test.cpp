@@ -4,6 +4,7 @@
 #include "engine/storage/stores.h"
 #include "engine/system/screen.h"
 #include "engine/ui/text.h"
+#include "screens/localisation/language_parser.h"
 #include "screens/localisation/localizator.h"
 #include "screens/localisation/localized_texts.h"
 #include "screens/localisation/ui_localize.h"
@@ -207,7 +208,7 @@ TEST_F(LocalisationTest, FillsPlaceholdersAndSurvivesABadFormat) {
 
 TEST_F(LocalisationTest, LongListsOfLanguagesAndWordsAreMatchedInOnePass) {
   // As many as the files may hold: two languages and a word less would be seconds as a square.
-  constexpr int kLanguages = static_cast<int>(DocumentLimits::kLanguageList.entries) - 2;
+  constexpr int kLanguages = static_cast<int>(LocalizeSpace::kLanguageList.limits.entries) - 2;
   std::string codes = "EN\nDE\n";
   std::vector<LangBool> longer = {{"de", true}, {"unknown"}, {"En"}};
   for (int i = 0; i < kLanguages; ++i) {
@@ -215,7 +216,7 @@ TEST_F(LocalisationTest, LongListsOfLanguagesAndWordsAreMatchedInOnePass) {
     longer.push_back({fmt::format("X{}", i)});
   }
   data.Write("Languages.txt", codes);
-  constexpr int kWords = static_cast<int>(DocumentLimits::kLanguageFile.entries);
+  constexpr int kWords = static_cast<int>(LocalizeSpace::kLanguageWords.limits.entries);
   std::string words;
   for (int i = 0; i < kWords; ++i) words += fmt::format("w{}: 'W'\n", i);
   data.Write("Languages/EN.txt", words);

@@ -1,5 +1,9 @@
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include <fmt/core.h>
 
@@ -7,12 +11,14 @@
 #include "engine/storage/resources.h"
 #include "settlement/balance/data_node.h"
 #include "settlement/balance/date_converter.h"
+#include "settlement/balance/game_balance_parser.h"
 #include "settlement/balance/numbers_converter.h"
 #include "settlement/balance/object_keys.h"
 #include "settlement/balance/string_to_enum.h"
 #include "settlement/balance/words.h"
 #include "settlement/balance/words_converter.h"
 #include "settlement/economy/huts/hut_models_dictionary.h"
+#include "settlement/neighbours/missions/reds_mission_parser.h"
 #include "settlement/neighbours/raids/armies.h"
 #include "settlement/neighbours/raids/attack_manager.h"
 #include "support/settlement_test.h"
@@ -266,6 +272,39 @@ TEST_F(BalanceTest, BrokenTextAndAResourceNamedTwiceAreRefused) {
   EXPECT_THAT([&] { Parse(text); },
               ThrowsMessage<DataError>(
                   "blx_configs.json: config.baseParameters.resourcesInStart.wood: named twice"));
+}
+
+TEST_F(BalanceTest, TheBalanceIsTakenUpToTheLimitItsReaderPasses) {
+  const std::size_t most = GameBalanceParser::kDocument.limits.bytes;
+  const std::string text = WriteJson(shipped);
+  Parse(text + std::string(most - text.size(), ' '));
+  const std::string past = text + std::string(most + 1 - text.size(), ' ');
+  EXPECT_THAT([&] { Parse(past); },
+              ThrowsMessage<DataError>(HasSubstr("blx_configs.json: the file is missing")));
+  EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr("larger than 1 MiB")));
+  // The same file, under a kind of larger limit.
+  EXPECT_EQ(Resources::Text("blx_configs", kShippedText), past);
+}
+
+TEST_F(BalanceTest, EachDocumentIsOpenedOnceForItsParseAndItsRepeatedNames) {
+  Launch();
+  const std::pair<std::string, std::function<void()>> readers[] = {
+      {"blx_configs.json", GameBalanceParser::Parse},
+      {"reds_missions.json", RedsMissionParser::CheckAllMissions},
+  };
+  for (const auto& [file, read] : readers) {
+    SCOPED_TRACE(file);
+    data.Write(file, Resources::File(file, kShippedBytes).value());
+    const int watcher = inotify_init1(IN_NONBLOCK);
+    // Told of each close too, since two opens in a row would be told as one.
+    ASSERT_GE(inotify_add_watch(watcher, (data.path() / file).c_str(), IN_OPEN | IN_CLOSE_NOWRITE),
+              0);
+    read();
+    std::array<char, 4096> events{};
+    const ssize_t bytes = ::read(watcher, events.data(), events.size());
+    close(watcher);
+    EXPECT_EQ(bytes, static_cast<ssize_t>(2 * sizeof(inotify_event)));
+  }
 }
 
 }  // namespace

@@ -10,11 +10,16 @@
 #include "engine/core/json.h"
 #include "engine/core/text_limits.h"
 #include "engine/ports/sound_device.h"
+#include "engine/storage/content_package.h"
 #include "engine/storage/files.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/picture_header.h"
 #include "platform/desktop/build_settings.h"
+#include "plugins/offers/marks.h"
+#include "screens/localisation/language_parser.h"
+#include "settlement/balance/game_balance_parser.h"
+#include "settlement/neighbours/missions/reds_mission_parser.h"
 #include "support/zip.h"
 
 namespace yarl {
@@ -63,8 +68,8 @@ std::string Words() {
   std::string shipped = Shipped("Languages/EN.txt");
   if (!shipped.ends_with('\n')) shipped += '\n';
   const auto lines = static_cast<std::size_t>(std::ranges::count(shipped, '\n'));
-  return FilledLines(shipped, DocumentLimits::kLanguageFile,
-                     DocumentLimits::kLanguageFile.entries - lines,
+  return FilledLines(shipped, LocalizeSpace::kLanguageWords.limits,
+                     LocalizeSpace::kLanguageWords.limits.entries - lines,
                      [](std::size_t i, std::size_t length) {
                        std::string entry = fmt::format("f{}: ''", i);
                        entry.insert(entry.size() - 1, length - entry.size(), 'w');
@@ -73,13 +78,13 @@ std::string Words() {
 }
 
 std::string Languages() {
-  return FilledLines("EN\nDE\nRU\n", DocumentLimits::kLanguageList,
-                     DocumentLimits::kLanguageList.entries - 3,
+  return FilledLines("EN\nDE\nRU\n", LocalizeSpace::kLanguageList.limits,
+                     LocalizeSpace::kLanguageList.limits.entries - 3,
                      [](std::size_t, std::size_t length) { return std::string(length, 'X'); });
 }
 
 std::string Scenes() {
-  return FilledLines("", DocumentLimits::kSceneList, DocumentLimits::kSceneList.entries,
+  return FilledLines("", ContentPackage::kSceneListLimits, ContentPackage::kSceneListLimits.entries,
                      [](std::size_t i, std::size_t length) {
                        std::string scene = fmt::format("Scenes/{}/", i);
                        return scene + std::string(length - scene.size(), 's');
@@ -124,12 +129,15 @@ std::string Sound() {
 }
 
 std::string LargestPackage(const fs::path& folder) {
-  namespace Limits = DocumentLimits;
   StringMap files{
       {"scenes.txt", Scenes()},
-      {"blx_configs.json", AtTheLimits("blx_configs.json", Limits::kGameData, true)},
-      {"reds_missions.json", AtTheLimits("reds_missions.json", Limits::kGameData)},
-      {"Offers/Mark/MarkData.json", AtTheLimits("Offers/Mark/MarkData.json", Limits::kGameData)},
+      {"blx_configs.json",
+       AtTheLimits("blx_configs.json", GameBalanceParser::kDocument.limits, true)},
+      {"reds_missions.json",
+       AtTheLimits("reds_missions.json", RedsMissionParser::kDocument.limits)},
+      {"Offers/Mark/MarkData.json",
+       AtTheLimits("Offers/Mark/MarkData.json",
+                   Kitwork::InterstitialManager::MarkData::kDocument.limits)},
       {"Languages.txt", Languages()},
       {"Languages/EN.txt", Words()},
   };

@@ -14,8 +14,10 @@
 #include "bench/probes.h"
 #include "engine/application.h"
 #include "engine/core/random.h"
+#include "engine/storage/content_package.h"
 #include "engine/storage/resources.h"
 #include "platform/desktop/build_settings.h"
+#include "scenes/host_scene.h"
 #include "support/child_process.h"
 #include "support/zip.h"
 
@@ -32,7 +34,8 @@ void Write(const fs::path& path, const std::string& bytes) {
 std::pair<bool, double> Overlay(const fs::path& archive) {
   const double start = Now();
   try {
-    Resources::Overlay(archive, "scenes.txt", DocumentLimits::kSceneList);
+    Resources::Overlay(archive, ContentPackage::kSceneList, ContentPackage::kSceneListLimits,
+                       GameDocuments());
     return {true, Now() - start};
   } catch (const std::runtime_error&) {
     return {false, Now() - start};

@@ -130,7 +130,8 @@ void CheckDataFile(benchmark::State& state, Shape shape) {
   const std::string text =
       fmt::format(R"({{"{}": {}}})", std::string(kLongName, 'n'), WideDocument(shape));
   Measure(state, profile, text, [&] {
-    RefuseRepeatedMembers("data.json", text);
+    // Every byte may be a value of its own.
+    std::ignore = ParseDocument("data.json", text, {.bytes = text.size(), .entries = text.size()});
     return true;
   });
 }

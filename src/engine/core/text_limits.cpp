@@ -12,8 +12,8 @@ void CheckSize(std::size_t bytes, const TextLimits& limits) {
   }
 }
 
-std::string SizeText(std::size_t bytes) {
-  constexpr std::size_t kKibibyte = 1024;
+std::string SizeText(std::uint64_t bytes) {
+  constexpr std::uint64_t kKibibyte = 1024;
   if (bytes >= kKibibyte * kKibibyte && bytes % (kKibibyte * kKibibyte) == 0) {
     return fmt::format("{} MiB", bytes / (kKibibyte * kKibibyte));
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,34 +28,19 @@ class PastLimit : public std::runtime_error {
 void CheckSize(std::string_view text, const TextLimits& limits);
 void CheckSize(std::size_t bytes, const TextLimits& limits);
 /// "1 MiB", "64 KiB", or a count of bytes.
-std::string SizeText(std::size_t bytes);
+std::string SizeText(std::uint64_t bytes);
 
 /// The lines of a text, split at LF, empty ones kept; a line end that closes a full text opens no
 /// line. Throws `PastLimit` past either limit.
 std::vector<std::string_view> LinesWithin(std::string_view text, const TextLimits& limits);
 
-/// The limits of each kind of document, each far above what the game ships and far below what
-/// would cost a start much memory or time.
-namespace DocumentLimits {
-
-/// The balance, the missions, the offers' marks and the configuration files: the largest ships as
-/// 5 KB of 289 values.
-inline constexpr TextLimits kGameData{.bytes = std::size_t{1} << 20U, .entries = 65'536};
-/// A content package's descriptor, of which three members are read.
-inline constexpr TextLimits kDescriptor{.bytes = std::size_t{64} << 10U, .entries = 1'024};
-/// The remote configuration, as a reply, as kept and as shipped: a reply may be as long as a reply
-/// may be at all (32 MiB). The shipped one has 45 values.
-inline constexpr TextLimits kRemoteConfiguration{.bytes = std::size_t{32} << 20U,
-                                                 .entries = 262'144};
-/// A language's words, one entry to a line, or the table of all languages: 188 lines of 17 KB at
-/// most ship.
-inline constexpr TextLimits kLanguageFile{.bytes = std::size_t{1} << 20U, .entries = 65'536};
-/// The codes of the languages, one to a line; three ship.
-inline constexpr TextLimits kLanguageList{.bytes = std::size_t{16} << 10U, .entries = 1'024};
-/// A package's scenes, one path to a line: no more than an archive may have entries, each of a name
-/// no longer than an archive's may be.
-inline constexpr TextLimits kSceneList{.bytes = std::size_t{1} << 20U, .entries = 4'096};
-
-}  // namespace DocumentLimits
+/// A kind of text document that a reader takes from the game's files, and the limits it reads it
+/// under. Each reader states its own, once.
+struct DocumentKind {
+  /// As the reader names it, without its extension; or a folder, ending in "/", for every text of
+  /// that folder.
+  std::string_view path;
+  TextLimits limits;
+};
 
 }  // namespace yarl

@@ -21,7 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kSceneList = "scenes.txt";
 constexpr std::chrono::minutes kTimeLimit{30};
 constexpr std::uint64_t kMostArchive = Resources::OverlayLimits::kArchiveBytes;
 /// What an archive is read and written by at a time, so that none is ever held whole.
@@ -115,10 +114,11 @@ class Arrival {
 }  // namespace
 
 ContentPackage::ContentPackage(std::string location, int version, std::uint32_t checksum,
-                               EntryLook look)
+                               std::vector<DocumentKind> documents, EntryLook look)
     : location_(std::move(location)),
       version_(version),
       checksum_(checksum),
+      documents_(std::move(documents)),
       look_(std::move(look)) {}
 
 void ContentPackage::ClearCache() { fs::remove_all(CacheFolder()); }
@@ -175,8 +175,9 @@ void ContentPackage::Open() {
     CheckSum();
     // Each opening looks with a fresh copy, which has seen no entry yet.
     const EntryLook look = look_;
-    scenePaths_ = FilledLines(
-        Resources::Overlay(CacheFile(), kSceneList, DocumentLimits::kSceneList, look).value_or(""));
+    scenePaths_ =
+        FilledLines(Resources::Overlay(CacheFile(), kSceneList, kSceneListLimits, documents_, look)
+                        .value_or(""));
     loaded_ = true;
   } catch (const std::runtime_error& failure) {
     Drop(CacheFile());
@@ -197,8 +198,10 @@ void ContentPackage::CheckSum() const {
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) throw std::runtime_error("it cannot be read");
     if (count == 0) break;
+    if (static_cast<std::uint64_t>(count) > kMostArchive - total) {
+      throw std::runtime_error("it grew past its limit");
+    }
     total += static_cast<std::uint64_t>(count);
-    if (total > kMostArchive) throw std::runtime_error("it grew past its limit");
     crc =
         crc32_z(crc, reinterpret_cast<const Bytef*>(piece.data()), static_cast<std::size_t>(count));
   }

@@ -8,18 +8,25 @@
 
 #include "engine/ports/http_client.h"
 #include "engine/scene/routine.h"
+#include "engine/storage/resources.h"
 #include "engine/storage/zip_index.h"
 
 namespace yarl {
 
 /// A zip archive whose files take the place of the packaged resources. It is fetched once for each
-/// version and then kept in the profile. Its "scenes.txt" lists the scenes that it is for, one path
+/// version and then kept in the profile. Its `kSceneList` lists the scenes that it is for, one path
 /// to a line.
 class ContentPackage {
  public:
-  /// `location` is a path or an address. `checksum` is the archive's CRC-32; 0 accepts any. A copy
-  /// of `look` is shown each entry of the archive each time that it is opened, and may refuse it.
-  ContentPackage(std::string location, int version, std::uint32_t checksum, EntryLook look = {});
+  static constexpr std::string_view kSceneList = "scenes.txt";
+  /// No more paths than an archive may have entries, each no longer than an archive's names.
+  static constexpr TextLimits kSceneListLimits{.bytes = std::size_t{1} << 20U, .entries = 4'096};
+
+  /// `location` is a path or an address. `checksum` is the archive's CRC-32; 0 accepts any. A
+  /// package that holds one of `documents` past its limits is refused. A copy of `look` is shown
+  /// each entry of the archive each time that it is opened, and may refuse it.
+  ContentPackage(std::string location, int version, std::uint32_t checksum,
+                 std::vector<DocumentKind> documents, EntryLook look = {});
 
   /// Throws when the disk refuses, as does `IsCached`.
   static void ClearCache();
@@ -42,6 +49,7 @@ class ContentPackage {
   std::string location_;
   int version_;
   std::uint32_t checksum_;
+  std::vector<DocumentKind> documents_;
   EntryLook look_;
   std::shared_ptr<const HttpTransfer> transfer_;
   bool loaded_ = false;

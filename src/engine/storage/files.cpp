@@ -32,7 +32,7 @@ auto Checked(std::string_view action, const fs::path& path, auto call) {
   }
 }
 
-UnfitFile TooLarge(const fs::path& path, std::size_t limit) {
+UnfitFile TooLarge(const fs::path& path, std::uint64_t limit) {
   return UnfitFile(fmt::format("{} is larger than {}", path.string(), SizeText(limit)));
 }
 
@@ -46,21 +46,23 @@ std::optional<std::string_view> OddKind(mode_t mode) {
   return "a device";
 }
 
-void CheckFit(const fs::path& path, const struct stat& facts, std::size_t limit) {
+void CheckFit(const fs::path& path, const struct stat& facts, std::uint64_t limit) {
   if (const auto kind = OddKind(facts.st_mode)) {
     throw UnfitFile(fmt::format("{} is {}, not a plain file", path.string(), *kind));
   }
-  if (static_cast<std::uintmax_t>(facts.st_size) > limit) throw TooLarge(path, limit);
+  if (facts.st_size < 0 || static_cast<std::uint64_t>(facts.st_size) > limit) {
+    throw TooLarge(path, limit);
+  }
 }
 
 /// Reads to the end, and throws as soon as there is more than `limit`: the file may grow.
-std::string ReadAll(const FileDescriptor& file, const fs::path& path, std::size_t limit) {
+std::string ReadAll(const FileDescriptor& file, const fs::path& path, std::uint64_t limit) {
   std::string contents;
   std::array<char, 16384> buffer{};
   while (const auto count = Checked(
              "read", path, [&] { return read(file.number(), buffer.data(), buffer.size()); })) {
+    if (static_cast<std::uint64_t>(count) > limit - contents.size()) throw TooLarge(path, limit);
     contents.append(buffer.data(), static_cast<std::size_t>(count));
-    if (contents.size() > limit) throw TooLarge(path, limit);
   }
   return contents;
 }
@@ -111,7 +113,7 @@ const fs::path& Created(const fs::path& folder) {
 
 /// Looks before it opens, so that a pipe or a device is never opened at all, and looks again at
 /// what it opened, should the name change hands in between.
-std::optional<FileDescriptor> OpenPlainFile(const fs::path& path, std::size_t limit,
+std::optional<FileDescriptor> OpenPlainFile(const fs::path& path, std::uint64_t limit,
                                             bool followLinks) {
   struct stat facts {};
   if ((followLinks ? stat(path.c_str(), &facts) : lstat(path.c_str(), &facts)) != 0) {
@@ -125,7 +127,7 @@ std::optional<FileDescriptor> OpenPlainFile(const fs::path& path, std::size_t li
   return file;
 }
 
-std::optional<std::string> ReadPlainFile(const fs::path& path, std::size_t limit,
+std::optional<std::string> ReadPlainFile(const fs::path& path, std::uint64_t limit,
                                          bool followLinks) {
   const auto file = OpenPlainFile(path, limit, followLinks);
   if (!file) return std::nullopt;
@@ -138,19 +140,19 @@ std::string ReadFile(const fs::path& path) {
   return ReadAll(FileDescriptor(path, O_RDONLY), path, std::string().max_size());
 }
 
-std::optional<FileDescriptor> OpenOwnFile(const fs::path& path, std::size_t limit) {
+std::optional<FileDescriptor> OpenOwnFile(const fs::path& path, std::uint64_t limit) {
   return OpenPlainFile(path, limit, false);
 }
 
-std::optional<std::string> ReadOwnFile(const fs::path& path, std::size_t limit) {
+std::optional<std::string> ReadOwnFile(const fs::path& path, std::uint64_t limit) {
   return ReadPlainFile(path, limit, false);
 }
 
-std::optional<FileDescriptor> OpenDataFile(const fs::path& path, std::size_t limit) {
+std::optional<FileDescriptor> OpenDataFile(const fs::path& path, std::uint64_t limit) {
   return OpenPlainFile(path, limit, true);
 }
 
-std::optional<std::string> ReadDataFile(const fs::path& path, std::size_t limit) {
+std::optional<std::string> ReadDataFile(const fs::path& path, std::uint64_t limit) {
   return ReadPlainFile(path, limit, true);
 }
 
@@ -167,7 +169,7 @@ void WriteFileAtomically(const fs::path& path, std::string_view contents) {
   fsync(FileDescriptor(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).number());
 }
 
-void WriteOwnFile(const fs::path& path, std::string_view contents, std::size_t limit) {
+void WriteOwnFile(const fs::path& path, std::string_view contents, std::uint64_t limit) {
   if (contents.size() > limit) {
     throw std::system_error(
         EFBIG, std::generic_category(),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -41,15 +42,15 @@ class UnfitFile : public std::runtime_error {
 /// through a link, and a pipe or a device is never opened, so that a planted one can neither hang
 /// the game nor feed it without end. Throws `UnfitFile` for anything but a plain file of at most
 /// `limit` bytes, and `std::system_error` when it cannot be opened.
-std::optional<FileDescriptor> OpenOwnFile(const std::filesystem::path& path, std::size_t limit);
+std::optional<FileDescriptor> OpenOwnFile(const std::filesystem::path& path, std::uint64_t limit);
 /// Reads what `OpenOwnFile` opens, and throws as it does, or when the file grows past the limit.
-std::optional<std::string> ReadOwnFile(const std::filesystem::path& path, std::size_t limit);
+std::optional<std::string> ReadOwnFile(const std::filesystem::path& path, std::uint64_t limit);
 
 /// Opens a file that ships with the game as `OpenOwnFile` does, but through a link, since a data
 /// folder may be put together from links and nothing in it is ever written or set aside. What is
 /// opened still has to be a plain file within the limit.
-std::optional<FileDescriptor> OpenDataFile(const std::filesystem::path& path, std::size_t limit);
-std::optional<std::string> ReadDataFile(const std::filesystem::path& path, std::size_t limit);
+std::optional<FileDescriptor> OpenDataFile(const std::filesystem::path& path, std::uint64_t limit);
+std::optional<std::string> ReadDataFile(const std::filesystem::path& path, std::uint64_t limit);
 
 /// Writes a temporary file, syncs it and renames it, so that the path always holds either the old
 /// contents or the new. The temporary file is always made anew: whatever holds its name, a leftover
@@ -59,7 +60,8 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view con
 /// Writes a file that the game keeps as `WriteFileAtomically` does, but only what `ReadOwnFile`
 /// will take back under the same limit. Contents past it fail as a full disk would, with
 /// `std::system_error`, and leave the old file as it was.
-void WriteOwnFile(const std::filesystem::path& path, std::string_view contents, std::size_t limit);
+void WriteOwnFile(const std::filesystem::path& path, std::string_view contents,
+                  std::uint64_t limit);
 /// The same for a document whose reader also counts its values or lines: `entries` of them are
 /// written only within the limits' count.
 void WriteOwnFile(const std::filesystem::path& path, std::string_view contents, std::size_t entries,

@@ -24,30 +24,6 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kTextExtensions{".txt", ".json", ".bytes"};
 
-/// A kind of text document and the most that one may hold. A text document's limit is the one its
-/// reader parses it under, so that what the reader would refuse is refused before a byte of it is
-/// inflated.
-struct Kind {
-  /// The end of its name: "/info", or "Languages/" for any text of that folder.
-  std::string_view name;
-  std::uint64_t mostBytes;
-};
-/// Texts, named without their extension, which may be any of `kTextExtensions`.
-constexpr std::array kDocumentKinds{
-    Kind{"/info", DocumentLimits::kDescriptor.bytes},
-    Kind{"/blx_configs", DocumentLimits::kGameData.bytes},
-    Kind{"/reds_missions", DocumentLimits::kGameData.bytes},
-    Kind{"/app_config", DocumentLimits::kGameData.bytes},
-    Kind{"/zr_builds", DocumentLimits::kGameData.bytes},
-    Kind{"/zr_project", DocumentLimits::kGameData.bytes},
-    Kind{"/Offers/Mark/MarkData", DocumentLimits::kGameData.bytes},
-    Kind{"/default_storage_config", DocumentLimits::kRemoteConfiguration.bytes},
-    Kind{"/Languages", DocumentLimits::kLanguageList.bytes},
-    Kind{"/Languages/", DocumentLimits::kLanguageFile.bytes},
-    Kind{"/localization", DocumentLimits::kLanguageFile.bytes},
-    Kind{"/scenes", DocumentLimits::kSceneList.bytes},
-};
-
 struct Library {
   Library() {
     if (PHYSFS_init(nullptr) == 0) throw std::runtime_error("cannot open the game's data");
@@ -121,8 +97,8 @@ class SearchPath {
     if (!source || std::ranges::count(laidOver_, source) == 0) return nullptr;
     auto file = Open(path);
     if (file && static_cast<std::uint64_t>(PHYSFS_fileLength(file.get())) > mostBytes) {
-      throw UnfitFile(fmt::format("{} of the package is larger than {}", path,
-                                  SizeText(static_cast<std::size_t>(mostBytes))));
+      throw UnfitFile(
+          fmt::format("{} of the package is larger than {}", path, SizeText(mostBytes)));
     }
     return file;
   }
@@ -231,46 +207,47 @@ std::optional<std::string> ReadIndex(const std::string& path, const TextLimits& 
   return text;
 }
 
-/// The limit of the kind of text document that a path from the root names, if it names one.
-std::optional<std::uint64_t> DocumentBytes(const std::filesystem::path& rooted) {
-  if (std::ranges::count(kTextExtensions, rooted.extension().native()) == 0) return std::nullopt;
-  const std::string stem = (rooted.parent_path() / rooted.stem()).native();
-  const std::string folder = rooted.parent_path().native() + '/';
-  for (const Kind& kind : kDocumentKinds) {
-    if ((kind.name.ends_with('/') ? folder : stem).ends_with(kind.name)) return kind.mostBytes;
-  }
-  return std::nullopt;
+/// Whether an archive's entry is a document of that kind.
+bool IsOfKind(const std::filesystem::path& entry, const DocumentKind& kind) {
+  if (std::ranges::count(kTextExtensions, entry.extension().native()) == 0) return false;
+  if (kind.path.ends_with('/')) return entry.parent_path().native() + '/' == kind.path;
+  return (entry.parent_path() / entry.stem()).native() == kind.path;
 }
 
-/// Refuses, before anything is inflated, an archive whose directory asks for more than it may.
-ZipIndex CheckDirectory(const std::filesystem::path& archive) {
+/// Refuses, before anything is inflated, an archive whose directory asks for more than it may, or
+/// whose index or any of whose `documents` is larger than its kind's limit.
+ZipIndex CheckDirectory(const std::filesystem::path& archive, std::string_view index,
+                        const TextLimits& indexLimits, std::span<const DocumentKind> documents) {
   using Limits = OverlayLimits;
-  const ZipIndex index = ReadZipIndex(archive, Limits::kEntries);
-  if (index.entries > Limits::kEntries) {
+  const ZipIndex directory = ReadZipIndex(archive, Limits::kEntries);
+  if (directory.entries > Limits::kEntries) {
     throw std::runtime_error(fmt::format("it has more than {} entries", Limits::kEntries));
   }
-  if (index.inflatedSize > Limits::kBytes) throw TooLarge();
-  if (index.longestName > Limits::kNameBytes || index.deepestName > Limits::kNameDepth) {
+  if (directory.inflatedSize > Limits::kBytes) throw TooLarge();
+  if (directory.longestName > Limits::kNameBytes || directory.deepestName > Limits::kNameDepth) {
     throw std::runtime_error(
         fmt::format("it names a path longer than {} bytes or deeper than {} folders",
                     Limits::kNameBytes, Limits::kNameDepth));
   }
-  // A document past the limit of its kind refuses the package, so that the game starts on the
-  // shipped one rather than on none.
-  for (const ZipEntry& entry : index.files) {
-    const auto most = DocumentBytes('/' + entry.name);
+  for (const ZipEntry& entry : directory.files) {
+    std::optional<std::size_t> most;
+    if (entry.name == index) most = indexLimits.bytes;
+    for (const DocumentKind& kind : documents) {
+      if (!most && IsOfKind(entry.name, kind)) most = kind.limits.bytes;
+    }
     if (most && entry.size > *most) {
-      throw std::runtime_error(fmt::format("its {} goes past its limits: it is larger than {}",
-                                           entry.name, SizeText(static_cast<std::size_t>(*most))));
+      throw PastLimit(fmt::format("its {} goes past its limits: it is larger than {}", entry.name,
+                                  SizeText(*most)));
     }
   }
-  return index;
+  return directory;
 }
 
 /// The stream of a file that the game's reader opened.
 Stream Streamed(FileDescriptor file, std::uint64_t mostBytes) {
   auto open = std::make_shared<FileDescriptor>(std::move(file));
-  auto left = std::make_shared<std::uint64_t>(mostBytes + 1);
+  // One byte past the limit is asked for, to tell a file that grew past it.
+  auto left = std::make_shared<std::uint64_t>(mostBytes + (mostBytes < UINT64_MAX ? 1 : 0));
   return [open, left](std::span<char> buffer) -> std::size_t {
     for (;;) {
       const ssize_t count =
@@ -381,10 +358,11 @@ std::string Locate(std::string_view path) {
 }
 
 std::optional<std::string> Overlay(const std::filesystem::path& archive, std::string_view index,
-                                   const TextLimits& indexLimits, const EntryLook& look) {
+                                   const TextLimits& indexLimits,
+                                   std::span<const DocumentKind> documents, const EntryLook& look) {
   // It is looked over apart from the game's files, where it can shadow none of them.
   const std::string quarantine = ".quarantine";
-  CheckZipEntries(archive, CheckDirectory(archive), look);
+  CheckZipEntries(archive, CheckDirectory(archive, index, indexLimits, documents), look);
   searchPath->Mount(archive, quarantine);
   std::optional<std::string> indexFile;
   try {

@@ -14,8 +14,9 @@
 
 /// The read-only files that ship with the game. They come from the launch settings' data folders,
 /// of which the first to hold a path wins, or from an archive laid over them. Only a plain file
-/// within the limit of its kind is read, and that is known before a byte of it is. Anything else,
-/// or a file that cannot be opened, is logged as an error that names it, and read as none.
+/// within the limit that its reader passes is read, and that is known before a byte of it is.
+/// Anything else, or a file that cannot be opened, is logged as an error that names it, and read as
+/// none.
 namespace yarl::Resources {
 
 /// One of the places that files come from: 0 is the one that takes the place of all others (the
@@ -69,10 +70,13 @@ struct OverlayLimits {
 
 /// Lays a zip archive over everything else for the rest of the run, and returns its file of the
 /// given name, if it has one. Throws, changing nothing, when the archive is damaged, an entry is
-/// not what the directory says, it names a path outside itself or goes past a limit, its file of
-/// that name one of `indexLimits` among them, or `look` refuses one of its entries; it stops
-/// inflating as soon as it does.
+/// not what the directory says, it names a path outside itself or goes past a limit, or `look`
+/// refuses one of its entries; it stops inflating as soon as it does. Its file of that name past
+/// `indexLimits`, or one of `documents` larger than its kind's limit, refuses it before anything
+/// is inflated, so that the game goes on with the file that it replaces rather than with none.
 std::optional<std::string> Overlay(const std::filesystem::path& archive, std::string_view index,
-                                   const TextLimits& indexLimits, const EntryLook& look = {});
+                                   const TextLimits& indexLimits,
+                                   std::span<const DocumentKind> documents,
+                                   const EntryLook& look = {});
 
 }  // namespace yarl::Resources

@@ -40,7 +40,7 @@ constexpr std::uint16_t kZip64Extra = 1;
 
 /// Little-endian, as every number of the format is.
 std::uint64_t Number(std::string_view bytes, std::size_t at, std::size_t count) {
-  if (at + count > bytes.size()) Broken();
+  if (at > bytes.size() || count > bytes.size() - at) Broken();
   std::uint64_t value = 0;
   for (std::size_t byte = count; byte-- > 0;) {
     value = value << 8U | static_cast<unsigned char>(bytes[at + byte]);
@@ -53,7 +53,9 @@ class Reader {
   explicit Reader(const std::filesystem::path& path) : file_(path, std::ios::binary) {
     if (!file_) throw std::runtime_error("it cannot be opened");
     file_.seekg(0, std::ios::end);
-    size_ = static_cast<std::uint64_t>(file_.tellg());
+    const std::streamoff end = file_.tellg();
+    if (end < 0) throw std::runtime_error("it cannot be read");
+    size_ = static_cast<std::uint64_t>(end);
   }
 
   std::uint64_t size() const { return size_; }
@@ -96,10 +98,12 @@ Directory FindDirectory(Reader& file) {
     const std::string locator = file.Read(end - kLocatorSize, kLocatorSize);
     if (locator.starts_with(kLocatorSignature)) {
       directoryEnd = Number(locator, 8, 8);
-      const std::string record = file.Read(directoryEnd, kEnd64Size);
-      if (!record.starts_with(kEnd64Signature) || directoryEnd + kEnd64Size > end - kLocatorSize) {
+      // The record must end before the locator starts: both sides are within the file.
+      if (directoryEnd > end - kLocatorSize || kEnd64Size > end - kLocatorSize - directoryEnd) {
         Broken();
       }
+      const std::string record = file.Read(directoryEnd, kEnd64Size);
+      if (!record.starts_with(kEnd64Signature)) Broken();
       directory = {0, Number(record, 40, 8), Number(record, 32, 8)};
       start = Number(record, 48, 8);
     }

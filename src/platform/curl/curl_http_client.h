@@ -12,8 +12,10 @@ namespace yarl {
 struct CurlOptions {
   /// The authorities to trust in place of the system's.
   std::filesystem::path certificateFile = {};
-  /// A longer body fails its request, unless it goes to `onChunk`.
-  std::size_t maxReplyBytes = 32U << 20U;
+  /// A longer body fails its request, unless it goes to `onChunk`: room for any document that the
+  /// game asks a server for, the remote configuration the largest.
+  static constexpr std::size_t kMostReplyBytes = std::size_t{32} << 20U;
+  std::size_t maxReplyBytes = kMostReplyBytes;
 };
 
 /// Speaks http and https and nothing else, verifies certificates, and never follows a redirect from

@@ -29,9 +29,9 @@ std::vector<std::filesystem::path> DataFolders(const Options& options) {
 // No name under ".invalid" ever resolves, so the shipped build asks nobody for its configuration.
 constexpr const char* kPackagedConfigDomain = "https://config.yarlstead.invalid/";
 
+/// Answered as a server would be, so within what a reply may carry.
 HttpReply AnswerWithPackagedConfig(const HttpRequest& /*request*/) {
-  const auto config =
-      Resources::File("default_storage_config.json", DocumentLimits::kRemoteConfiguration.bytes);
+  const auto config = Resources::File("default_storage_config.json", CurlOptions::kMostReplyBytes);
   return config ? HttpReply{200, *config} : HttpReply{404};
 }
 

@@ -28,7 +28,7 @@ class FieldReader {
   /// Null for a file past the limits of its kind, which fails.
   Json Decode(std::string_view text) {
     try {
-      return ZRJSON::JsonDecode(text, DocumentLimits::kGameData);
+      return ZRJSON::JsonDecode(text, ZRConfigsParser::kConfigLimits);
     } catch (const PastLimit& failure) {
       Fail(fmt::format("{} is refused: {}", file_, failure.what()));
       return {};
@@ -152,11 +152,11 @@ void MParseJsonConfig::OnStart() {
   object().KeepAcrossScenes();
   *parsingProjectInfo = true;
   Start(PackagedFile::ReadThen(std::string(Project::ZR_PROJECT_FILE_NAME),
-                               DocumentLimits::kGameData.bytes,
+                               ZRConfigsParser::kConfigLimits.bytes,
                                std::bind_front(&MParseJsonConfig::ParseProjectInfo, this)));
   *parsingBuildParams = true;
   Start(PackagedFile::ReadThen(std::string(Build::ZR_BUILDS_FILE_NAME),
-                               DocumentLimits::kGameData.bytes,
+                               ZRConfigsParser::kConfigLimits.bytes,
                                std::bind_front(&MParseJsonConfig::ParseBuildParams, this)));
 }
 

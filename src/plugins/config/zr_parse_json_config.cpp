@@ -143,7 +143,7 @@ void ReadSwitches(const Json& file, Project::Values& values) {
 /// A file past the limits of its kind counts as unreadable.
 Json Decode(std::string_view fileName, std::string_view text) {
   try {
-    return ZRJSON::JsonDecode(text, DocumentLimits::kGameData);
+    return ZRJSON::JsonDecode(text, kConfigLimits);
   } catch (const PastLimit& failure) {
     throw FailedCheck(fmt::format("{} is refused: {}", fileName, failure.what()));
   }
@@ -196,7 +196,7 @@ void EndInit() {
 
 Routine Load(std::string_view fileName, void (*parse)(const std::string&), bool& errorFlag) {
   try {
-    co_await PackagedFile::ReadThen(std::string(fileName), DocumentLimits::kGameData.bytes, parse);
+    co_await PackagedFile::ReadThen(std::string(fileName), kConfigLimits.bytes, parse);
   } catch (const FailedCheck& failure) {
     errorFlag = true;
     Abort(failure.what());

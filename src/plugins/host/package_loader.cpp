@@ -11,7 +11,11 @@
 #include "engine/system/http.h"
 #include "engine/system/screen.h"
 #include "engine/ui/picture.h"
+#include "plugins/config/build_config.h"
 #include "plugins/host/custom_resources_manager.h"
+#include "plugins/offers/marks.h"
+#include "plugins/remoteconfig/blx_static_data.h"
+#include "plugins/remoteconfig/config_values.h"
 #include "plugins/utils/zr_json.h"
 
 namespace yarl::CustomCode {
@@ -66,6 +70,16 @@ void ReadMember(const Json& info, std::string_view key, Number& field) {
   }
 }
 
+/// The plug-ins' documents and the game's, which a package may carry in place of the shipped ones.
+std::vector<DocumentKind> Documents() {
+  std::vector<DocumentKind> kinds{ZRConfigsParser::kBuildsDocument,
+                                  ZRConfigsParser::kProjectDocument, BLXStaticData::kAppConfig,
+                                  ConfigValue::kShippedDocument,
+                                  Kitwork::InterstitialManager::MarkData::kDocument};
+  kinds.insert(kinds.end(), Loader::gameDocuments->begin(), Loader::gameDocuments->end());
+  return kinds;
+}
+
 void LogScenes(const std::vector<std::string>& paths) {
   if (paths.empty()) return zrLogger.LogError("AssetBundle is empty!");
   std::string line = "AssetBundle successfully cached: \n";
@@ -89,7 +103,7 @@ void Loader::OnStart() {
 Routine Loader::LoadingController() {
   co_await GetAssetBundleInfo();
   package_.emplace(
-      InFolder(PACKAGE_NAME), version_, checksum_,
+      InFolder(PACKAGE_NAME), version_, checksum_, Documents(),
       [budget = PictureBudget()](const ZipEntry& entry, std::string_view head) mutable {
         budget(entry.name, head);
       });
@@ -99,8 +113,7 @@ Routine Loader::LoadingController() {
 }
 
 Routine Loader::GetAssetBundleInfo() {
-  const auto read =
-      Http::Retrieve({.url = InFolder(INFO_FILE_NAME)}, DocumentLimits::kDescriptor.bytes);
+  const auto read = Http::Retrieve({.url = InFolder(INFO_FILE_NAME)}, kDescriptorLimits.bytes);
   co_await Http::Done(*read);
   if (read->reply->error.empty()) {
     ReadInfo(read->reply->body);
@@ -114,7 +127,7 @@ Routine Loader::GetAssetBundleInfo() {
 void Loader::ReadInfo(const std::string& text) {
   Json info;
   try {
-    info = ZRUtils::ZRJSON::JsonDecode(text, DocumentLimits::kDescriptor);
+    info = ZRUtils::ZRJSON::JsonDecode(text, kDescriptorLimits);
   } catch (const PastLimit& failure) {
     // As an unreadable descriptor: the defaults stay, and the package is still loaded.
     zrLogger.LogError(fmt::format("{} is refused: {}", INFO_FILE_NAME, failure.what()));

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/per_run.h"
+#include "engine/core/text_limits.h"
 #include "engine/scene/component.h"
 #include "engine/storage/content_package.h"
 
@@ -19,12 +21,19 @@ class CustomResourcesManagerAssetBundles : public Component {
   static constexpr std::string_view ASSETBUNDLES_FOLDER_NAME = "AssetBundles";
   static constexpr std::string_view PACKAGE_NAME = "package";
   static constexpr std::string_view INFO_FILE_NAME = "info.json";
+  /// Three members are read; its size bounds the parse, so it may hold as many values as its bytes
+  /// can.
+  static constexpr TextLimits kDescriptorLimits{.bytes = std::size_t{64} << 10U,
+                                                .entries = std::size_t{64} << 10U};
 
   static inline PerRun<Ref<CustomResourcesManagerAssetBundles>> Instance;
   /// The path or address of the package's folder.
   static inline PerRun<std::string> outputPath;
   /// When it is empty, the host opens the next scene without waiting.
   static inline PerRun<std::string> nextSceneName;
+  /// The hosting game's documents, each with the limits its reader reads it under. A package that
+  /// carries one past them is refused, as is one past the plug-ins' own limits.
+  static inline PerRun<std::vector<DocumentKind>> gameDocuments;
 
   /// Raised in every frame of a download: from 0 to 1, "1.2 MB/s", and "00:10" still to go.
   static inline PerRun<Event<float>> loadingProgress;

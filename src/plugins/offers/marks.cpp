@@ -13,12 +13,12 @@ namespace Kitwork::InterstitialManager {
 namespace {
 
 std::optional<MarkData> ReadMarkData() {
-  const auto text = Resources::Text(MarkData::kPath, DocumentLimits::kGameData);
+  constexpr DocumentKind kind = MarkData::kDocument;
+  const auto text = Resources::Text(kind.path, kind.limits);
   if (!text) return std::nullopt;
-  const Json keys = Member(ConfigValue::Parse(*text, MarkData::kPath, DocumentLimits::kGameData),
-                           "InterstitialKeys");
+  const Json keys = Member(ConfigValue::Parse(*text, kind.path, kind.limits), "InterstitialKeys");
   if (!keys.is_array()) {
-    Log::Error(fmt::format("{} holds no array \"InterstitialKeys\"", MarkData::kPath));
+    Log::Error(fmt::format("{} holds no array \"InterstitialKeys\"", kind.path));
     return std::nullopt;
   }
   MarkData marks;

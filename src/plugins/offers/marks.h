@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/per_run.h"
+#include "engine/core/text_limits.h"
 #include "engine/scene/object.h"
 
 namespace yarl {
@@ -17,7 +18,10 @@ struct InterstitialKey {
 
 /// The keys of all marks, with their switches.
 struct MarkData {
-  static constexpr std::string_view kPath = "Offers/Mark/MarkData";
+  /// 8 values ship; room for many thousand marks.
+  static constexpr DocumentKind kDocument{
+      .path = "Offers/Mark/MarkData",
+      .limits = {.bytes = std::size_t{1} << 20U, .entries = 65'536}};
   /// The run's one copy; null when the build has none that can be read.
   static MarkData* Load();
 

@@ -43,8 +43,9 @@ void OvtInfoManager::BlxParse() {
 }
 
 void OvtInfoManager::GetLocalConfig() {
-  Preferences::SetString(DEFAULT_STORAGE_CONFIGS,
-                         BLXStaticData::ReadPackagedFile(std::string(JSON_NAME) + ".json"));
+  Preferences::SetString(DEFAULT_STORAGE_CONFIGS, BLXStaticData::ReadPackagedFile(
+                                                      std::string(JSON_NAME) + ".json",
+                                                      ConfigValue::kShippedDocument.limits.bytes));
   Preferences::Save();
 }
 

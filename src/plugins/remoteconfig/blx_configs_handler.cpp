@@ -49,7 +49,8 @@ std::string ChooseConfig() {
   if (reply != BLXStaticData::kError) return reply;
   state->balancer_config = BLXStaticData::kError;
   if (Preferences::HasKey(kStoredConfigKey)) return Preferences::GetString(kStoredConfigKey);
-  return BLXStaticData::ReadPackagedFile("default_storage_config.json");
+  return BLXStaticData::ReadPackagedFile("default_storage_config.json",
+                                         ConfigValue::kShippedDocument.limits.bytes);
 }
 
 /// Providers and the document's members are paired by position, not by name.

@@ -53,9 +53,10 @@ bool BLXStaticData::UpdateVersionApp() {
 }
 
 void BLXStaticData::parse_app_config() {
-  const Json ovt = Member(ConfigValue::Parse(ReadPackagedFile("app_config.json"), "app_config.json",
-                                             DocumentLimits::kGameData),
-                          "ovt");
+  const Json ovt =
+      Member(ConfigValue::Parse(ReadPackagedFile("app_config.json", kAppConfig.limits.bytes),
+                                "app_config.json", kAppConfig.limits),
+             "ovt");
   const Json& options = Member(ovt, "options");
   listProvider->clear();
   for (const Json& option : ConfigValue::AsArray(options)) {
@@ -70,9 +71,9 @@ std::chrono::milliseconds BLXStaticData::TimeLimit() {
   return std::chrono::ceil<std::chrono::milliseconds>(std::chrono::duration<float>(*url_timeOut));
 }
 
-std::string BLXStaticData::ReadPackagedFile(std::string_view name) {
+std::string BLXStaticData::ReadPackagedFile(std::string_view name, std::uint64_t mostBytes) {
   try {
-    return PackagedFile::Read(name, DocumentLimits::kGameData.bytes);
+    return PackagedFile::Read(name, mostBytes);
   } catch (const UnfitFile& failure) {
     Log::Error(failure.what());
     return {};

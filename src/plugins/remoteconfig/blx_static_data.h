@@ -1,18 +1,23 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/per_run.h"
+#include "engine/core/text_limits.h"
 
 namespace yarl {
 
 /// What a request for the remote configuration is made from.
 class BLXStaticData {
  public:
+  /// The packaged settings of the ad network: 7 values ship.
+  static constexpr DocumentKind kAppConfig{
+      .path = "app_config", .limits = {.bytes = std::size_t{1} << 20U, .entries = 65'536}};
   /// Stands for a missing domain, and for the reply to a failed request.
   static constexpr std::string_view kError = "error";
   static constexpr std::string_view url_ovt = "/api/v1/get-config";
@@ -34,7 +39,7 @@ class BLXStaticData {
 
   static std::chrono::milliseconds TimeLimit();
   /// A file of the asset folder; empty when it is missing or takes too long.
-  static std::string ReadPackagedFile(std::string_view name);
+  static std::string ReadPackagedFile(std::string_view name, std::uint64_t mostBytes);
 
  private:
   static inline PerRun<std::optional<bool>> update_version;

@@ -19,7 +19,7 @@ double AsNumber(const Json& value) {
 }  // namespace
 
 Json Parse(std::string_view document) {
-  return Parse(document, "The remote configuration", DocumentLimits::kRemoteConfiguration);
+  return Parse(document, "The remote configuration", kRemoteLimits);
 }
 
 Json Parse(std::string_view document, std::string_view name, const TextLimits& limits) {

@@ -9,6 +9,13 @@
 /// How values of the remote configuration are read. A value of any type gives an answer.
 namespace yarl::ConfigValue {
 
+/// The remote configuration, as a reply, as kept and as shipped: a reply may be as long as a reply
+/// may be at all (32 MiB). The shipped one has 45 values.
+inline constexpr TextLimits kRemoteLimits{.bytes = std::size_t{32} << 20U, .entries = 262'144};
+/// The one that ships, served in place of a reply where no server is asked.
+inline constexpr DocumentKind kShippedDocument{.path = "default_storage_config",
+                                               .limits = kRemoteLimits};
+
 /// Null for a text that is no JSON, such as the "error" of a failed request, and for a remote
 /// configuration past the limits of its kind, which is also logged.
 Json Parse(std::string_view document);

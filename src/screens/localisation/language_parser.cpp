@@ -15,7 +15,6 @@ namespace {
 
 using Pieces = std::vector<std::string_view>;
 
-constexpr std::string_view kLanguageList = "Languages";
 constexpr std::string_view kLanguageListFile = "Languages.txt";
 constexpr std::size_t kNoColumn = std::numeric_limits<std::size_t>::max();
 
@@ -68,11 +67,12 @@ std::string NoFileMessage(std::string_view lang) {
 }
 
 std::optional<std::string> OpenLanguage(const std::string& lang, const std::string& fallback) {
-  if (auto text = Resources::Text("Languages/" + lang, DocumentLimits::kLanguageFile)) return text;
+  if (auto text = Resources::Text(std::string(kLanguageWords.path) + lang, kLanguageWords.limits))
+    return text;
   Log::Info(NoFileMessage(lang));
   if (lang == fallback) return std::nullopt;
   Log::Info(fmt::format("Load default language {}.txt", fallback));
-  return Resources::Text("Languages/" + fallback, DocumentLimits::kLanguageFile);
+  return Resources::Text(std::string(kLanguageWords.path) + fallback, kLanguageWords.limits);
 }
 
 std::size_t ColumnOf(std::string_view lang, const Pieces& header) {
@@ -111,12 +111,12 @@ void LanguageFileParser::LoadLocalization(const std::string& lang, bool isDefaul
 }
 
 std::vector<std::string> WebLanguageParser::GetLanguages() {
-  const auto text = Resources::Text(kLanguageList, DocumentLimits::kLanguageList);
+  const auto text = Resources::Text(kLanguageList.path, kLanguageList.limits);
   if (!text) {
     Log::Info("No Languages file");
     return {};
   }
-  const auto lines = LinesOf(kLanguageListFile, *text, DocumentLimits::kLanguageList);
+  const auto lines = LinesOf(kLanguageListFile, *text, kLanguageList.limits);
   if (!lines) return {};
   std::vector<std::string> codes;
   for (const std::string_view line : *lines) codes.emplace_back(WithoutLineEnd(line));
@@ -130,8 +130,7 @@ bool WebLanguageParser::Read(const std::string& lang, bool /*isDefault*/,
     Log::Error(NoFileMessage(lang));
     return false;
   }
-  const auto lines =
-      LinesOf(fmt::format("Languages/{}.txt", lang), *text, DocumentLimits::kLanguageFile);
+  const auto lines = LinesOf(fmt::format("Languages/{}.txt", lang), *text, kLanguageWords.limits);
   if (!lines) return false;
   words.clear();
   for (const std::string_view raw : *lines) {
@@ -161,23 +160,23 @@ void WebLanguageParser::Complete(std::vector<KeyWord>& words,
 }
 
 std::vector<std::string> CsvParser::GetLanguages() {
-  const auto text = Resources::Text(kLanguageList, DocumentLimits::kLanguageList);
+  const auto text = Resources::Text(kLanguageList.path, kLanguageList.limits);
   if (!text) {
     Log::Error("Can't find file Resources/Languages.txt");
     return {};
   }
-  const auto lines = LinesOf(kLanguageListFile, *text, DocumentLimits::kLanguageList);
+  const auto lines = LinesOf(kLanguageListFile, *text, kLanguageList.limits);
   if (!lines) return {};
   return {lines->begin(), lines->end()};
 }
 
 bool CsvParser::Read(const std::string& lang, bool isDefault, std::vector<KeyWord>& words) {
-  const auto text = Resources::Text("localization", DocumentLimits::kLanguageFile);
+  const auto text = Resources::Text(kWordTable.path, kWordTable.limits);
   if (!text) {
     Log::Error(NoFileMessage(lang));
     return false;
   }
-  const auto lines = LinesOf("localization.txt", *text, DocumentLimits::kLanguageFile);
+  const auto lines = LinesOf("localization.txt", *text, kLanguageWords.limits);
   if (!lines) return false;
   const Pieces& rows = *lines;
   const Pieces header = rows.empty() ? Pieces() : Split(rows.front(), '\t');

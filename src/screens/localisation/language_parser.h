@@ -4,7 +4,19 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/text_limits.h"
+
 namespace yarl::LocalizeSpace {
+
+/// The codes of the languages, one to a line: three ship, in 9 bytes.
+inline constexpr DocumentKind kLanguageList{
+    .path = "Languages", .limits = {.bytes = std::size_t{16} << 10U, .entries = 1'024}};
+/// A language's words, one entry to a line: 187 lines of 17 KB at most ship, and a language with
+/// the game's words many times over still fits.
+inline constexpr DocumentKind kLanguageWords{
+    .path = "Languages/", .limits = {.bytes = std::size_t{1} << 20U, .entries = 65'536}};
+/// The table of every language's words, read as a language's words are.
+inline constexpr DocumentKind kWordTable{.path = "localization", .limits = kLanguageWords.limits};
 
 class Localizator;
 

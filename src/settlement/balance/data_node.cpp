@@ -28,8 +28,8 @@ DataError::DataError(std::string_view file, std::string_view path, std::string_v
     : std::runtime_error(path.empty() ? fmt::format("{}: {}", file, problem)
                                       : fmt::format("{}: {}: {}", file, path, problem)) {}
 
-void RefuseRepeatedMembers(std::string_view file, std::string_view text,
-                           std::span<const MemberWay> strict) {
+Json ParseDocument(std::string_view file, std::string_view text, const TextLimits& limits,
+                   std::span<const MemberWay> strict) {
   using Step = Json::parse_event_t;
   // The way to a member is put together only for a fault: a copy for each member would cost the
   // length of the way each time.
@@ -90,12 +90,20 @@ void RefuseRepeatedMembers(std::string_view file, std::string_view text,
       if (repeated++ == 0) firstRepeated = wayTo(*name);
     }
   };
-  std::ignore = ParseJson(text, watch);
-  if (!firstRepeated) return;
+  Json document;
+  try {
+    document = ParseJson(text, limits, watch);
+  } catch (const DataError&) {
+    throw;
+  } catch (const std::runtime_error& failure) {
+    throw DataError(file, {}, failure.what());
+  }
+  if (!firstRepeated) return document;
   std::string warning =
       fmt::format("{}: {}: named twice, and only the last counts", file, *firstRepeated);
   if (repeated > 1) warning += fmt::format(" ({} more names are repeated)", repeated - 1);
   Log::Warning(warning);
+  return document;
 }
 
 DataNode::DataNode(const Json& value, std::string file, std::string path)

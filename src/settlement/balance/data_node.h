@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/json_fwd.h"
+#include "engine/core/text_limits.h"
 #include "settlement/balance/resource_amounts.h"
 
 namespace yarl {
@@ -21,12 +22,13 @@ class DataError : public std::runtime_error {
 /// The way from a document's root to an object, one member name a step; "*" stands for any name.
 using MemberWay = std::span<const std::string_view>;
 
-/// The parsed document keeps only the last of two members of one object that share a name. In an
-/// object at one of the `strict` ways, such as a map of amounts, that throws `DataError` at the
-/// second of them; elsewhere the first repeated name is logged as a warning. Also throws where the
-/// text cannot be read.
-void RefuseRepeatedMembers(std::string_view file, std::string_view text,
-                           std::span<const MemberWay> strict = {});
+/// Parses a document's text under the limits of its kind, in one pass. The parsed document keeps
+/// only the last of two members of one object that share a name. In an object at one of the
+/// `strict` ways, such as a map of amounts, that throws `DataError` at the second of them;
+/// elsewhere the first repeated name is logged as a warning. Also throws `DataError` where the text
+/// cannot be read or goes past its limits.
+Json ParseDocument(std::string_view file, std::string_view text, const TextLimits& limits,
+                   std::span<const MemberWay> strict = {});
 
 /// A place in a JSON document that knows the way there, so that what cannot be read throws a
 /// `DataError` that says where. It points into the document, which must outlive it.

@@ -20,7 +20,6 @@
 namespace yarl::GameBalanceParser {
 namespace {
 
-constexpr auto kResource = "blx_configs";
 constexpr auto kFile = "blx_configs.json";
 
 PerRun<bool> isParsingDone;
@@ -36,16 +35,9 @@ constexpr MemberWay kAmountMaps[] = {kStartStock, kMercyPrice, kBuildPrice, kUpg
                                      kLinePrice};
 
 Json ReadDocument() {
-  const auto text = Resources::Text(kResource, DocumentLimits::kGameData);
+  const auto text = Resources::Text(kDocument.path, kDocument.limits);
   if (!text) throw DataError(kFile, {}, "the file is missing or cannot be read");
-  Json document;
-  try {
-    document = ParseJson(*text, DocumentLimits::kGameData);
-  } catch (const std::runtime_error& failure) {
-    throw DataError(kFile, {}, failure.what());
-  }
-  RefuseRepeatedMembers(kFile, *text, kAmountMaps);
-  return document;
+  return ParseDocument(kFile, *text, kDocument.limits, kAmountMaps);
 }
 
 ResourceAmounts ReadStartStock(const DataNode& node) {

@@ -17,7 +17,6 @@
 namespace yarl::RedsMissionParser {
 namespace {
 
-constexpr auto kResource = "reds_missions";
 constexpr auto kFile = "reds_missions.json";
 
 PerRun<std::optional<Json>> allMissions;
@@ -26,11 +25,12 @@ PerRun<std::optional<Json>> allMissions;
 constexpr std::string_view kGoal[] = {"*", "*", "resources"};
 constexpr MemberWay kGoals[] = {kGoal};
 
+/// Read and parsed once, with its repeated names looked for in the same pass.
 const Json& AllMissions() {
   if (!*allMissions) {
-    const auto text = Resources::Text(kResource, DocumentLimits::kGameData);
-    if (!text) throw std::runtime_error("the file is missing or cannot be read");
-    *allMissions = ParseJson(*text, DocumentLimits::kGameData);
+    const auto text = Resources::Text(kDocument.path, kDocument.limits);
+    if (!text) throw DataError(kFile, {}, "the file is missing or cannot be read");
+    *allMissions = ParseDocument(kFile, *text, kDocument.limits, kGoals);
   }
   return **allMissions;
 }
@@ -44,13 +44,7 @@ bool IsMissionNumber(std::string_view name) {
 }  // namespace
 
 void CheckAllMissions() {
-  try {
-    std::ignore = AllMissions();
-  } catch (const std::runtime_error& failure) {
-    throw DataError(kFile, {}, failure.what());
-  }
-  RefuseRepeatedMembers(kFile, Resources::Text(kResource, DocumentLimits::kGameData).value_or(""),
-                        kGoals);
+  std::ignore = AllMissions();
   // What is missing gives no mission when it is asked for, and says so in the log then.
   for (const SettlementName neighbour : redsSettlements) {
     const std::string name = ObjectKeys::GetSettlString(neighbour);
