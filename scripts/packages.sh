@@ -7,12 +7,13 @@ GAME_PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev
   libimgui-dev libstb-dev
   "libcurl4-openssl-dev|libcurl4-gnutls-dev" ca-certificates
-  libcli11-dev libfmt-dev libglm-dev libphysfs-dev libutf8proc-dev nlohmann-json3-dev zlib1g-dev
+  libcli11-dev libfmt-dev libglm-dev libphysfs-dev libsndfile1-dev libutf8proc-dev nlohmann-json3-dev
+  zlib1g-dev
   librsvg2-bin fonts-lato fonts-vollkorn abcmidi fluidsynth sox timgm6mb-soundfont
 )
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev libbrotli-dev
-  openjdk-17-jdk-headless openssl xdotool xvfb
+  openjdk-17-jdk-headless openssl opus-tools xdotool xvfb
 )
 
 is_installed() {

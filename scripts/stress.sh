@@ -8,6 +8,7 @@ jobs=${JOBS:-$(nproc)}
 rounds=20 # Stress::kRounds
 export program=build/sanitize/bin/stress_tests logs=build/sanitize/stress
 export UBSAN_OPTIONS=print_stacktrace=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/leaks.supp
 # These halve the time. Replaying a failed round by hand gives the long report.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=32:malloc_context_size=5}
 

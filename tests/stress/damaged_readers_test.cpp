@@ -1,7 +1,6 @@
 #include <fmt/core.h>
 #include <zlib.h>
 
-#include "engine/audio/sound_length.h"
 #include "engine/core/json.h"
 #include "engine/core/strings.h"
 #include "engine/storage/resources.h"
@@ -11,6 +10,7 @@
 #include "platform/sdl/drawing/png_reader.h"
 #include "platform/sdl/sdl_memory.h"
 #include "platform/sdl/sdl_sound.h"
+#include "platform/sdl/sound_decoding.h"
 #include "plugins/offers/interstitial_event_manager.h"
 #include "plugins/offers/marks.h"
 #include "scenes/host_scene.h"
@@ -24,11 +24,13 @@
 #include "settlement/neighbours/settlement_model.h"
 #include "settlement/persistence/time_manager.h"
 #include "settlement/standing/player_data_manager.h"
+#include "stress/chunks.h"
 #include "stress/mutator.h"
 #include "stress/samples.h"
 #include "support/fake_native.h"
 #include "support/media.h"
 #include "support/settlement_test.h"
+#include "support/sound_files.h"
 #include "support/zip.h"
 
 namespace yarl::Stress {
@@ -341,23 +343,32 @@ TEST_F(DamagedReadersTest, Leaderboards) {
 
 TEST_F(DamagedReadersTest, SoundsThatDecodeLong) {
   constexpr std::uint64_t kRate = 44'100;
+  constexpr MixerFormat kMixed{44'100, AUDIO_S16SYS, 2};
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   Launch();
-  const std::string tap = Resources::File("sounds/tap.ogg", kShippedBytes).value();
+  const std::string tone = "-r 22050 -c 2 -b 16 {} synth 0.5 pluck 300";
+  const std::vector<std::string> sounds{
+      Resources::File("sounds/tap.ogg", kShippedBytes).value(),
+      SilentFlac(3600 * kRate, kRate, kRate),
+      SilentWave(kRate / 4, 1, 0xFFFFFFFF),
+      MadeSound("sox -n " + tone, ".wav"),
+      MadeSound("sox -n " + tone, ".aiff"),
+      MadeSound("sox -n " + tone, ".flac"),
+      MadeSound("sox -n " + tone, ".opus"),
+  };
   Feed("sounds that decode long", 1'000, [&] {
-    // An hour of FLAC that claims a second, a WAV at a sample a second, or a damaged effect.
-    std::string sound = dice.OneIn(2)   ? SilentFlac(3600 * kRate, kRate, kRate)
-                        : dice.OneIn(2) ? SilentWave(kRate / 4, 1, 0xFFFFFFFF)
-                                        : tap;
-    if (!dice.OneIn(3)) sound = mutator.Bytes(sound);
-    data.Write("sounds/damaged.ogg", sound);
-    const auto length = DecodedLength(sound);
-    const std::unique_ptr<SoundDevice> device = OpenSoundDevice();
-    const bool ended = device->Play("sounds/damaged.ogg", 1, false, SoundKind::effect)->HasEnded();
-    if (!length || *length > kLongestWholeSound) {
-      EXPECT_TRUE(ended);
-      EXPECT_THAT(TakeLog(LogType::Error), Contains(HasSubstr("damaged.ogg")));
+    // Damaged in their bytes or in their build, with extra and repeated chunks and pages.
+    std::string sound = dice.Pick(sounds);
+    if (!dice.OneIn(4)) sound = dice.OneIn(2) ? mutator.Bytes(sound) : Rechunked(dice, sound);
+    if (dice.OneIn(3)) sound = Rechunked(dice, sound);
+    try {
+      EXPECT_LE(DecodeEffect(sound, kMixed).size(),
+                std::size_t{4} * kMixed.rate * kLongestWholeSound.count());
+    } catch (const std::runtime_error&) {
     }
+    data.Write("sounds/damaged.ogg", sound);
+    const std::unique_ptr<SoundDevice> device = OpenSoundDevice();
+    device->Play("sounds/damaged.ogg", 1, false, SoundKind::effect);
     device->Play("sounds/damaged.ogg", 1, true, SoundKind::music);
   });
   unsetenv("SDL_AUDIODRIVER");

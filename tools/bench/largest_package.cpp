@@ -7,9 +7,9 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
-#include "engine/audio/sound_length.h"
 #include "engine/core/json.h"
 #include "engine/core/text_limits.h"
+#include "engine/ports/sound_device.h"
 #include "engine/storage/content_package.h"
 #include "engine/storage/files.h"
 #include "engine/storage/resources.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -14,8 +15,12 @@ class Voice {
   virtual bool HasEnded() const { return false; }
 };
 
-/// A sound is decoded whole and kept when its headers show that it lasts `kLongestWholeSound` or
-/// less. Other music is decoded as it plays, and other effects are refused.
+/// The most of an effect that is decoded and kept, which costs 176 KB a second once mixed. The
+/// longest effect that the game ships lasts 2.8 s; the rest of a longer one is not heard.
+inline constexpr std::chrono::seconds kLongestWholeSound{10};
+
+/// An effect is decoded once and kept, up to `kLongestWholeSound` of it. Music is decoded as it
+/// plays, at any length.
 enum class SoundKind { effect, music };
 
 /// Mixes voices. This base is the silent device that the game falls back on.

@@ -2,23 +2,24 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
+#include <tuple>
+#include <vector>
 
 #include <SDL_mixer.h>
 #include <fmt/core.h>
 
-#include "engine/audio/sound_length.h"
 #include "engine/core/log.h"
 #include "engine/storage/resources.h"
-#include "platform/sdl/sdl_memory.h"
 #include "platform/sdl/sdl_subsystem.h"
+#include "platform/sdl/sound_decoding.h"
 
 namespace yarl {
 namespace {
 
-/// The most bytes of a sound's file: the largest that ships takes 2 MB.
-constexpr std::uint64_t kMostSoundBytes = std::uint64_t{32} << 20U;
 constexpr int kSampleRate = 44'100;
 constexpr int kSpeakers = 2;
 constexpr int kBufferSamples = 1024;
@@ -26,7 +27,6 @@ constexpr int kChannels = 32;
 constexpr int kForever = -1;
 
 using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
-using Music = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
@@ -55,6 +55,12 @@ class LineVoice : public Voice {
   Holder& holder_;
 };
 
+/// An effect's samples, and the mixer's view of them.
+struct Effect {
+  std::vector<std::uint8_t> samples;
+  Chunk chunk{nullptr, &Mix_FreeChunk};
+};
+
 class ChunkVoice final : public LineVoice {
  public:
   ChunkVoice(Holder& holder, int channel, Mix_Chunk& chunk, float volume, bool loop)
@@ -78,28 +84,31 @@ class ChunkVoice final : public LineVoice {
   int channel_;
 };
 
+/// The one tune that the mixer plays under the effects.
 class StreamVoice final : public LineVoice {
  public:
-  StreamVoice(Holder& holder, std::string bytes, float volume, bool loop)
-      : LineVoice(holder),
-        bytes_(std::move(bytes)),
-        music_(Mix_LoadMUS_RW(ReaderOf(bytes_), SDL_TRUE), &Mix_FreeMusic) {
-    if (!music_) throw std::runtime_error(Mix_GetError());
+  StreamVoice(Holder& holder, std::unique_ptr<Tune> tune, float volume)
+      : LineVoice(holder), tune_(std::move(tune)) {
     SetVolume(volume);
-    Mix_PlayMusic(music_.get(), loop ? kForever : 0);
+    Mix_HookMusic(
+        [](void* tune, Uint8* into, int bytes) {
+          static_cast<Tune*>(tune)->MixInto({into, static_cast<std::size_t>(bytes)});
+        },
+        tune_.get());
+  }
+  StreamVoice(const StreamVoice&) = delete;
+  StreamVoice& operator=(const StreamVoice&) = delete;
+  ~StreamVoice() override {
+    // Once this returns, the mixer's thread has let go of the tune.
+    if (HoldsLine()) Mix_HookMusic(nullptr, nullptr);
   }
 
-  void SetVolume(float volume) override {
-    if (HoldsLine()) Mix_VolumeMusic(MixerVolume(volume));
-  }
-  void SetPaused(bool paused) override {
-    if (HoldsLine()) paused ? Mix_PauseMusic() : Mix_ResumeMusic();
-  }
-  bool HasEnded() const override { return !HoldsLine() || Mix_PlayingMusic() == 0; }
+  void SetVolume(float volume) override { tune_->volume = MixerVolume(volume); }
+  void SetPaused(bool paused) override { tune_->paused = paused; }
+  bool HasEnded() const override { return !HoldsLine() || tune_->HasEnded(); }
 
  private:
-  std::string bytes_;
-  Music music_;
+  std::unique_ptr<Tune> tune_;
 };
 
 class SdlSound final : public SoundDevice {
@@ -109,60 +118,91 @@ class SdlSound final : public SoundDevice {
       throw std::runtime_error(Mix_GetError());
     }
     Mix_AllocateChannels(kChannels);
+    int channels = 0;
+    Mix_QuerySpec(&format_.rate, &format_.format, &channels);
+    format_.speakers = channels;
   }
   SdlSound(const SdlSound&) = delete;
   SdlSound& operator=(const SdlSound&) = delete;
   ~SdlSound() override {
-    chunks_.clear();
+    effects_.clear();
     Mix_CloseAudio();
     Mix_Quit();
   }
 
   std::unique_ptr<Voice> Play(const std::string& file, float volume, bool loop,
                               SoundKind kind) override {
+    // Told once: an effect may be asked for at every tap.
     if (refused_.contains({file, kind})) return std::make_unique<EndedVoice>();
-    try {
-      return Start(file, volume, loop, kind);
-    } catch (const std::runtime_error& failure) {
-      Log::Error(fmt::format("{} cannot be played: {}", file, failure.what()));
-      // Told once: an effect may be asked for at every tap.
-      refused_.emplace(file, kind);
-      return std::make_unique<EndedVoice>();
+    if (kind == SoundKind::music) {
+      if (auto tune = LoadTune(file, loop)) {
+        return std::make_unique<StreamVoice>(stream_, *std::move(tune), volume);
+      }
+    } else if (const Effect* effect = Kept(file)) {
+      const int free = Mix_GroupAvailable(-1);
+      if (free < 0) return std::make_unique<EndedVoice>();
+      return std::make_unique<ChunkVoice>(channels_.at(free), free, *effect->chunk, volume, loop);
     }
+    refused_.emplace(file, kind);
+    return std::make_unique<EndedVoice>();
   }
 
  private:
-  std::unique_ptr<Voice> Start(const std::string& file, float volume, bool loop, SoundKind kind) {
-    if (!chunks_.contains(file)) {
-      auto bytes = Resources::File(file, kMostSoundBytes);
-      if (!bytes) throw std::runtime_error("there is no such file");
-      // Only a decoder could tell how long some kinds of file last, and decoding whole is what
-      // must not start before the length is known.
-      const std::optional<SoundLength> length = DecodedLength(*bytes);
-      if (!length || *length > kLongestWholeSound) {
-        if (kind == SoundKind::music) {
-          return std::make_unique<StreamVoice>(stream_, std::move(*bytes), volume, loop);
+  /// The first copy of a file that loads, the one that wins first, or none. Each copy that fails
+  /// is logged once, naming the file, and not tried again.
+  template <class Result>
+  std::optional<Result> FirstThatLoads(
+      const std::string& file, SoundKind kind,
+      const std::function<std::optional<Result>(Resources::Origin)>& load) {
+    const std::vector<Resources::Origin> copies = Resources::Origins(file);
+    if (copies.empty()) Log::Error(fmt::format("{} cannot be played: there is no such file", file));
+    for (const Resources::Origin copy : copies) {
+      if (!refusedCopies_.emplace(file, kind, copy).second) continue;
+      try {
+        // A copy past its kind's limit is logged as it is refused.
+        if (auto loaded = load(copy)) {
+          refusedCopies_.erase({file, kind, copy});
+          return loaded;
         }
-        if (!length) throw std::runtime_error("how long it lasts cannot be told from its header");
-        throw std::runtime_error(fmt::format("it lasts {:.0f} s, and an effect may last {} s",
-                                             length->count(), kLongestWholeSound.count()));
+      } catch (const std::runtime_error& failure) {
+        Log::Error(fmt::format("{} cannot be played: {}", file, failure.what()));
       }
-      Keep(file, *bytes);
     }
-    const int free = Mix_GroupAvailable(-1);
-    if (free < 0) return std::make_unique<EndedVoice>();
-    return std::make_unique<ChunkVoice>(channels_.at(free), free, *chunks_.at(file), volume, loop);
+    return std::nullopt;
   }
 
-  void Keep(const std::string& file, const std::string& bytes) {
-    Chunk chunk(Mix_LoadWAV_RW(ReaderOf(bytes), SDL_TRUE), &Mix_FreeChunk);
-    if (!chunk) throw std::runtime_error(Mix_GetError());
-    chunks_.emplace(file, std::move(chunk));
+  std::optional<std::unique_ptr<Tune>> LoadTune(const std::string& file, bool loop) {
+    return FirstThatLoads<std::unique_ptr<Tune>>(
+        file, SoundKind::music,
+        [&](Resources::Origin copy) -> std::optional<std::unique_ptr<Tune>> {
+          const auto open = [file, copy] { return Resources::Open(file, kMostMusicBytes, copy); };
+          Resources::Stream first = open();
+          if (!first) return std::nullopt;
+          return std::make_unique<Tune>(std::move(first), open, format_, loop);
+        });
+  }
+
+  const Effect* Kept(const std::string& file) {
+    if (const auto kept = effects_.find(file); kept != effects_.end()) return &kept->second;
+    std::optional<Effect> effect = FirstThatLoads<Effect>(
+        file, SoundKind::effect, [&](Resources::Origin copy) -> std::optional<Effect> {
+          const auto bytes = Resources::File(file, kMostEffectBytes, copy);
+          if (!bytes) return std::nullopt;
+          Effect decoded{DecodeEffect(*bytes, format_)};
+          decoded.chunk.reset(Mix_QuickLoad_RAW(decoded.samples.data(),
+                                                static_cast<Uint32>(decoded.samples.size())));
+          if (!decoded.chunk) throw std::runtime_error(Mix_GetError());
+          return decoded;
+        });
+    if (!effect) return nullptr;
+    return &effects_.emplace(file, *std::move(effect)).first->second;
   }
 
   SdlSubsystem audio_{SDL_INIT_AUDIO};
-  std::map<std::string, Chunk> chunks_;
+  MixerFormat format_;
+  std::map<std::string, Effect> effects_;
   std::set<std::pair<std::string, SoundKind>> refused_;
+  std::set<std::tuple<std::string, SoundKind, Resources::Origin>> refusedCopies_;
   std::array<LineVoice::Holder, kChannels> channels_{};
   LineVoice::Holder stream_ = nullptr;
 };
