@@ -20,6 +20,8 @@
 namespace yarl {
 namespace {
 
+using testing::IsEmpty;
+
 using RaidLook = PlayTest;
 
 /// Where an object is drawn, in pixels from the bottom left.
@@ -112,38 +114,67 @@ TEST_F(RaidLook, EachBarIsDrawnFilledByTheShareOfHealthLeft) {
   }
 }
 
-TEST_F(RaidLook, BeatenRaidersFallOrRunBeforeTheVictoryShows) {
-  SavedGame::Settled(1, 500).Launch(game);
-  Scenes::FindFirst<AttackManager>()->StartFighting();
-  const auto figures = [] {
-    std::vector<Ref<Object>> shown;
-    for (const Placed& placed : Survey()) {
-      const auto* picture = placed.object->TryGet<Image>();
-      const bool raider = placed.object->parent() && placed.object->parent()->name == "raider";
-      if (raider && picture && picture->colour.a * placed.tint.a > 0.5f) {
-        shown.emplace_back(*placed.object);
-      }
+/// The raiders' figures that can be seen.
+std::vector<Ref<Object>> Raiders() {
+  std::vector<Ref<Object>> shown;
+  for (const Placed& placed : Survey()) {
+    const auto* picture = placed.object->TryGet<Image>();
+    const bool raider = placed.object->parent() && placed.object->parent()->name == "raider";
+    if (raider && picture && picture->colour.a * placed.tint.a > 0.5f) {
+      shown.emplace_back(*placed.object);
     }
-    return shown;
-  };
-  const auto down = [](const Ref<Object>& figure) {
-    return std::abs(figure->transform.rotation) > 60;
-  };
-  const auto running = [](const Ref<Object>& figure) {
-    return figure->transform.scale.x < 0 && figure->transform.anchoredPosition.x > 0;
-  };
+  }
+  return shown;
+}
+
+bool Down(const Ref<Object>& figure) { return std::abs(figure->transform.rotation) > 60; }
+bool Running(const Ref<Object>& figure) {
+  return figure->transform.scale.x < 0 && figure->transform.anchoredPosition.x > 0;
+}
+bool Routed(const Ref<Object>& figure) {
+  return std::abs(figure->transform.rotation) > 20 || figure->transform.scale.x < 0;
+}
+
+/// Fights a raid to its end, frame by frame: whether a raider was seen routed before its window.
+bool FightToTheEnd(Driver& game) {
+  Scenes::FindFirst<AttackManager>()->StartFighting();
+  game.Wait(3.1f);  // They stand, and the first shot is loosed.
+  const auto arrived = Raiders();
+  EXPECT_EQ(arrived.size(), 5U);
+  for (const Ref<Object>& figure : arrived) {
+    EXPECT_FALSE(Routed(figure)) << figure->Path() << " comes in routed";
+  }
   bool routed = false;
-  for (int frame = 0; frame < 60 * 60 && game.State()["windows"].empty(); ++frame) {
+  for (int frame = 0; frame < 60 * 60; ++frame) {
     game.Step(1);
-    routed = routed || std::ranges::any_of(figures(), [](const Ref<Object>& figure) {
-               return std::abs(figure->transform.rotation) > 20 || figure->transform.scale.x < 0;
-             });
+    if (!game.State()["windows"].empty()) break;
+    routed = routed || std::ranges::any_of(Raiders(), Routed);
   }
-  ASSERT_EQ(game.State()["windows"], Json{"SuccessPopup"});
-  EXPECT_TRUE(routed) << "their rout is seen";
-  for (const Ref<Object>& figure : figures()) {
-    EXPECT_TRUE(down(figure) || running(figure)) << figure->Path() << " still stands";
+  return routed;
+}
+
+TEST_F(RaidLook, BeatenRaidersFallOrRunBeforeTheVictoryShowsAndStandAgainForTheNextRaid) {
+  SavedGame::Settled(1, 500).Launch(game);
+  for (int raid = 1; raid <= 2; ++raid) {
+    SCOPED_TRACE(fmt::format("raid {}", raid));
+    EXPECT_TRUE(FightToTheEnd(game)) << "their rout is seen";
+    ASSERT_EQ(game.State()["windows"], Json{"SuccessPopup"});
+    for (const Ref<Object>& figure : Raiders()) {
+      EXPECT_TRUE(Down(figure) || Running(figure)) << figure->Path() << " still stands";
+    }
+    game.Wait(0.5f);
+    game.Tap("SuccessPopup/continue");
+    game.Wait(2.5f);
+    EXPECT_THAT(Raiders(), IsEmpty()) << "all are down or gone";
   }
+}
+
+TEST_F(RaidLook, WinningRaidersStandTillTheirWindowShows) {
+  SavedGame saved = SavedGame::Settled(5, 0);  // Nothing to take: the mercy ends it.
+  saved.huts["tower"] = saved.huts["stockade"] = 1;
+  saved.Launch(game);
+  EXPECT_FALSE(FightToTheEnd(game));
+  EXPECT_EQ(game.State()["windows"], Json{"FailPopup"});
 }
 
 }  // namespace
