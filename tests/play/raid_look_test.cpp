@@ -32,14 +32,32 @@ std::optional<Rect> DrawnAt(std::string_view pathEnd) {
   return std::nullopt;
 }
 
-TEST_F(RaidLook, TheAlarmsCaptionHasOneSizeInEveryLanguageAndKeepsClearOfItsIcons) {
-  // Pixels of this screen.
-  constexpr float kAir = 6;
+/// How far apart two rectangles lie, across or up; below 0 when they overlap.
+float Apart(const Rect& a, const Rect& b) {
+  return std::max({a.origin.x - b.Max().x, b.origin.x - a.Max().x, a.origin.y - b.Max().y,
+                   b.origin.y - a.Max().y});
+}
+
+TEST_F(RaidLook, TheAlarmsCaptionHasOneSizeInEveryLanguageAndTheBannerKeepsClear) {
+  // Pixels of the reference screen. The corner buttons stand about as far apart.
+  constexpr float kAir = 8;
+  constexpr float kFromTheCorners = 10;
+  struct Look {
+    const char* language;
+    glm::ivec2 size;
+  };
   std::set<float> sizes;
-  for (const char* language : {"en", "de", "ru"}) {
-    SCOPED_TRACE(language);
+  for (const auto& [language, size] : {Look{"en", {1024, 768}},
+                                       {"de", {1024, 768}},
+                                       {"ru", {1024, 768}},
+                                       {"en", {1280, 720}},
+                                       {"en", {2340, 1080}},
+                                       {"ru", {500, 200}},
+                                       {"ru", {200, 500}},
+                                       {"de", {800, 2000}}}) {
+    SCOPED_TRACE(fmt::format("{} at {}x{}", language, size.x, size.y));
     game.Quit();
-    game.options.size = {1024, 768};
+    game.options.size = size;
     game.options.language = ParseLanguage(language).value();
     SavedGame::Settled(1, 500).Launch(game);
     Scenes::FindFirst<AttackManager>()->StartFighting();
@@ -51,12 +69,29 @@ TEST_F(RaidLook, TheAlarmsCaptionHasOneSizeInEveryLanguageAndKeepsClearOfItsIcon
     ASSERT_NE(caption, items.end());
     EXPECT_FALSE(caption->cut || caption->overflows);
     sizes.insert(caption->textSize);
+    const float perPixel = 1 / ReferenceScale();
+    // As the screen's items are given, from the top left.
+    const auto seen = [height = static_cast<float>(size.y)](std::string_view pathEnd) {
+      const auto drawn = DrawnAt(pathEnd);
+      return drawn ? std::optional<Rect>({{drawn->origin.x, height - drawn->Max().y}, drawn->size})
+                   : std::nullopt;
+    };
     for (const char* icon : {"alarm/swordPicture", "alarm/arrow_rightPicture"}) {
-      const auto drawn = DrawnAt(icon);
+      const auto drawn = seen(icon);
       ASSERT_TRUE(drawn) << icon;
-      const float gap = std::max(caption->rect.origin.x - drawn->Max().x,
-                                 drawn->origin.x - caption->rect.Max().x);
-      EXPECT_GE(gap, kAir) << "\"" << caption->text << "\" comes that close to " << icon;
+      EXPECT_GE(Apart(caption->rect, *drawn) * perPixel, kAir)
+          << "\"" << caption->text << "\" comes that close to " << icon;
+    }
+    const auto banner = seen("hud/alarm");
+    ASSERT_TRUE(banner);
+    for (const ScreenItem& item : items) {
+      const std::string path = "/" + item.path;
+      if (path.find("/hud/") == std::string::npos ||
+          path.find("/hud/alarm/") != std::string::npos) {
+        continue;
+      }
+      EXPECT_GE(Apart(*banner, item.rect) * perPixel, kFromTheCorners)
+          << "the banner comes that close to " << item.path;
     }
   }
   EXPECT_EQ(sizes.size(), 1U) << "from " << *sizes.begin() << " to " << *sizes.rbegin();
