@@ -20,6 +20,8 @@
 namespace yarl {
 namespace {
 
+using testing::IsEmpty;
+
 using RaidLook = PlayTest;
 
 /// Where an object is drawn, in pixels from the bottom left.
@@ -30,14 +32,32 @@ std::optional<Rect> DrawnAt(std::string_view pathEnd) {
   return std::nullopt;
 }
 
-TEST_F(RaidLook, TheAlarmsCaptionHasOneSizeInEveryLanguageAndKeepsClearOfItsIcons) {
-  // Pixels of this screen.
-  constexpr float kAir = 6;
+/// How far apart two rectangles lie, across or up; below 0 when they overlap.
+float Apart(const Rect& a, const Rect& b) {
+  return std::max({a.origin.x - b.Max().x, b.origin.x - a.Max().x, a.origin.y - b.Max().y,
+                   b.origin.y - a.Max().y});
+}
+
+TEST_F(RaidLook, TheAlarmsCaptionHasOneSizeInEveryLanguageAndTheBannerKeepsClear) {
+  // Pixels of the reference screen. The corner buttons stand about as far apart.
+  constexpr float kAir = 8;
+  constexpr float kFromTheCorners = 10;
+  struct Look {
+    const char* language;
+    glm::ivec2 size;
+  };
   std::set<float> sizes;
-  for (const char* language : {"en", "de", "ru"}) {
-    SCOPED_TRACE(language);
+  for (const auto& [language, size] : {Look{"en", {1024, 768}},
+                                       {"de", {1024, 768}},
+                                       {"ru", {1024, 768}},
+                                       {"en", {1280, 720}},
+                                       {"en", {2340, 1080}},
+                                       {"ru", {500, 200}},
+                                       {"ru", {200, 500}},
+                                       {"de", {800, 2000}}}) {
+    SCOPED_TRACE(fmt::format("{} at {}x{}", language, size.x, size.y));
     game.Quit();
-    game.options.size = {1024, 768};
+    game.options.size = size;
     game.options.language = ParseLanguage(language).value();
     SavedGame::Settled(1, 500).Launch(game);
     Scenes::FindFirst<AttackManager>()->StartFighting();
@@ -49,12 +69,29 @@ TEST_F(RaidLook, TheAlarmsCaptionHasOneSizeInEveryLanguageAndKeepsClearOfItsIcon
     ASSERT_NE(caption, items.end());
     EXPECT_FALSE(caption->cut || caption->overflows);
     sizes.insert(caption->textSize);
+    const float perPixel = 1 / ReferenceScale();
+    // As the screen's items are given, from the top left.
+    const auto seen = [height = static_cast<float>(size.y)](std::string_view pathEnd) {
+      const auto drawn = DrawnAt(pathEnd);
+      return drawn ? std::optional<Rect>({{drawn->origin.x, height - drawn->Max().y}, drawn->size})
+                   : std::nullopt;
+    };
     for (const char* icon : {"alarm/swordPicture", "alarm/arrow_rightPicture"}) {
-      const auto drawn = DrawnAt(icon);
+      const auto drawn = seen(icon);
       ASSERT_TRUE(drawn) << icon;
-      const float gap = std::max(caption->rect.origin.x - drawn->Max().x,
-                                 drawn->origin.x - caption->rect.Max().x);
-      EXPECT_GE(gap, kAir) << "\"" << caption->text << "\" comes that close to " << icon;
+      EXPECT_GE(Apart(caption->rect, *drawn) * perPixel, kAir)
+          << "\"" << caption->text << "\" comes that close to " << icon;
+    }
+    const auto banner = seen("hud/alarm");
+    ASSERT_TRUE(banner);
+    for (const ScreenItem& item : items) {
+      const std::string path = "/" + item.path;
+      if (path.find("/hud/") == std::string::npos ||
+          path.find("/hud/alarm/") != std::string::npos) {
+        continue;
+      }
+      EXPECT_GE(Apart(*banner, item.rect) * perPixel, kFromTheCorners)
+          << "the banner comes that close to " << item.path;
     }
   }
   EXPECT_EQ(sizes.size(), 1U) << "from " << *sizes.begin() << " to " << *sizes.rbegin();
@@ -112,38 +149,67 @@ TEST_F(RaidLook, EachBarIsDrawnFilledByTheShareOfHealthLeft) {
   }
 }
 
-TEST_F(RaidLook, BeatenRaidersFallOrRunBeforeTheVictoryShows) {
-  SavedGame::Settled(1, 500).Launch(game);
-  Scenes::FindFirst<AttackManager>()->StartFighting();
-  const auto figures = [] {
-    std::vector<Ref<Object>> shown;
-    for (const Placed& placed : Survey()) {
-      const auto* picture = placed.object->TryGet<Image>();
-      const bool raider = placed.object->parent() && placed.object->parent()->name == "raider";
-      if (raider && picture && picture->colour.a * placed.tint.a > 0.5f) {
-        shown.emplace_back(*placed.object);
-      }
+/// The raiders' figures that can be seen.
+std::vector<Ref<Object>> Raiders() {
+  std::vector<Ref<Object>> shown;
+  for (const Placed& placed : Survey()) {
+    const auto* picture = placed.object->TryGet<Image>();
+    const bool raider = placed.object->parent() && placed.object->parent()->name == "raider";
+    if (raider && picture && picture->colour.a * placed.tint.a > 0.5f) {
+      shown.emplace_back(*placed.object);
     }
-    return shown;
-  };
-  const auto down = [](const Ref<Object>& figure) {
-    return std::abs(figure->transform.rotation) > 60;
-  };
-  const auto running = [](const Ref<Object>& figure) {
-    return figure->transform.scale.x < 0 && figure->transform.anchoredPosition.x > 0;
-  };
+  }
+  return shown;
+}
+
+bool Down(const Ref<Object>& figure) { return std::abs(figure->transform.rotation) > 60; }
+bool Running(const Ref<Object>& figure) {
+  return figure->transform.scale.x < 0 && figure->transform.anchoredPosition.x > 0;
+}
+bool Routed(const Ref<Object>& figure) {
+  return std::abs(figure->transform.rotation) > 20 || figure->transform.scale.x < 0;
+}
+
+/// Fights a raid to its end, frame by frame: whether a raider was seen routed before its window.
+bool FightToTheEnd(Driver& game) {
+  Scenes::FindFirst<AttackManager>()->StartFighting();
+  game.Wait(3.1f);  // They stand, and the first shot is loosed.
+  const auto arrived = Raiders();
+  EXPECT_EQ(arrived.size(), 5U);
+  for (const Ref<Object>& figure : arrived) {
+    EXPECT_FALSE(Routed(figure)) << figure->Path() << " comes in routed";
+  }
   bool routed = false;
-  for (int frame = 0; frame < 60 * 60 && game.State()["windows"].empty(); ++frame) {
+  for (int frame = 0; frame < 60 * 60; ++frame) {
     game.Step(1);
-    routed = routed || std::ranges::any_of(figures(), [](const Ref<Object>& figure) {
-               return std::abs(figure->transform.rotation) > 20 || figure->transform.scale.x < 0;
-             });
+    if (!game.State()["windows"].empty()) break;
+    routed = routed || std::ranges::any_of(Raiders(), Routed);
   }
-  ASSERT_EQ(game.State()["windows"], Json{"SuccessPopup"});
-  EXPECT_TRUE(routed) << "their rout is seen";
-  for (const Ref<Object>& figure : figures()) {
-    EXPECT_TRUE(down(figure) || running(figure)) << figure->Path() << " still stands";
+  return routed;
+}
+
+TEST_F(RaidLook, BeatenRaidersFallOrRunBeforeTheVictoryShowsAndStandAgainForTheNextRaid) {
+  SavedGame::Settled(1, 500).Launch(game);
+  for (int raid = 1; raid <= 2; ++raid) {
+    SCOPED_TRACE(fmt::format("raid {}", raid));
+    EXPECT_TRUE(FightToTheEnd(game)) << "their rout is seen";
+    ASSERT_EQ(game.State()["windows"], Json{"SuccessPopup"});
+    for (const Ref<Object>& figure : Raiders()) {
+      EXPECT_TRUE(Down(figure) || Running(figure)) << figure->Path() << " still stands";
+    }
+    game.Wait(0.5f);
+    game.Tap("SuccessPopup/continue");
+    game.Wait(2.5f);
+    EXPECT_THAT(Raiders(), IsEmpty()) << "all are down or gone";
   }
+}
+
+TEST_F(RaidLook, WinningRaidersStandTillTheirWindowShows) {
+  SavedGame saved = SavedGame::Settled(5, 0);  // Nothing to take: the mercy ends it.
+  saved.huts["tower"] = saved.huts["stockade"] = 1;
+  saved.Launch(game);
+  EXPECT_FALSE(FightToTheEnd(game));
+  EXPECT_EQ(game.State()["windows"], Json{"FailPopup"});
 }
 
 }  // namespace

@@ -138,9 +138,9 @@ class Aim : public Component {
 /// wherever the player looks meanwhile.
 void AddAlarm(Object& hud, Object& raiders) {
   // Wide enough for the longest word of the three languages at full size, with room on each side
-  // for the arrow however it turns.
+  // for the arrow however it turns. It grows to the left, keeping its tail clear of the renown.
   Object& banner =
-      Panel(hud, "alarm", "ui/ribbon", At(kBottomRight, {-410, 46}, {420, 60})).object();
+      Panel(hud, "alarm", "ui/ribbon", At(kBottomRight, {-425, 46}, {420, 60})).object();
   Caption(banner, "attackTitle", theme::kTitle, Inside({96, 0, 96, 10}));
   kit::Picture(banner, "icons/sword", At(kLeft, {64, 5}, {38, 38}));
   kit::Picture(banner, "icons/arrow_right", At(kRight, {-64, 5}, {38, 38}))

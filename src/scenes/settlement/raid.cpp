@@ -71,8 +71,10 @@ constexpr float kClearBelow = 80 + kAir;
 constexpr float kFallSeconds = 0.6f;
 /// How far they topple, clockwise: back, away from the stockade.
 constexpr float kFallDegrees = -82;
-/// The raiders' own cue, beside those of the fight.
-constexpr const char* kBeaten = "beaten";
+/// The clip that a raider plays once his band is beaten, in which he falls or runs.
+constexpr const char* kRout = "rout";
+/// How long a raider takes to run off.
+constexpr float kFleeSeconds = 1.6f;
 
 /// Leaning back by `degrees` about the feet: where the middle of a figure of that height moves.
 Vec2 Toppled(float height, float degrees) {
@@ -120,26 +122,26 @@ AnimatorController RaiderLook(Object& raider, Image& figure, const Post& post, i
     body.anchoredPosition = Toppled(figure.object().LocalRect().size.y, body.rotation);
     figure.colour.a = 1 - Between(fallen, 0.7f, 1);
   };
-  const char* beaten = rout.falls ? "fall" : "flee";
-  return {
-      .clips = {{.name = "away", .pose = hide},
-                {.name = "walk", .seconds = 0.55f, .loops = true, .pose = walk},
-                {.name = "stand", .pose = stand},
-                bowman.Shooting(),
-                {.name = "flee", .seconds = 1.6f, .pose = flee},
-                {.name = "fall", .seconds = kFallSeconds, .pose = fall}},
-      .transitions = {
-          {"walk", beaten, kBeaten},
-          {"stand", beaten, kBeaten},
-          {"shoot", beaten, kBeaten},
-          {.from = "fall", .to = "away", .parameter = "isAlive", .value = false, .afterClip = true},
-          {"away", "walk", "isAlive"},
-          {"walk", "flee", "isAlive", false},
-          {"walk", "stand", "onPlace"},
-          {"stand", "flee", "isAlive", false},
-          {"stand", "shoot", "isShooting"},
-          {"shoot", "stand", "isShooting", false},
-          {.from = "flee", .to = "away", .afterClip = true}}};
+  const Clip routed = rout.falls ? Clip{.name = kRout, .seconds = kFallSeconds, .pose = fall}
+                                 : Clip{.name = kRout, .seconds = kFleeSeconds, .pose = flee};
+  return {.clips = {{.name = "away", .pose = hide},
+                    {.name = "walk", .seconds = 0.55f, .loops = true, .pose = walk},
+                    {.name = "stand", .pose = stand},
+                    bowman.Shooting(),
+                    {.name = "flee", .seconds = kFleeSeconds, .pose = flee},
+                    routed},
+          .transitions = {{"away", "walk", "isAlive"},
+                          {"walk", "flee", "isAlive", false},
+                          {"walk", "stand", "onPlace"},
+                          {"stand", "flee", "isAlive", false},
+                          {"stand", "shoot", "isShooting"},
+                          {"shoot", "stand", "isShooting", false},
+                          {.from = "flee", .to = "away", .afterClip = true},
+                          {.from = kRout,
+                           .to = "away",
+                           .parameter = "isAlive",
+                           .value = false,
+                           .afterClip = true}}};
 }
 
 RedControl& AddRaider(Object& band, const Post& post, Rout rout) {
@@ -159,7 +161,8 @@ RedControl& AddRaider(Object& band, const Post& post, Rout rout) {
   return raider.Add<RedControl>();
 }
 
-/// Routs the raiders once their bar is empty, and has them stand up again for the next raid.
+/// Routs the raiders once their bar is empty. It plays the rout outright, so that the fight's cues
+/// stay the only ones of the animations; showing a raider for the next raid starts him afresh.
 class Routing : public Component {
  public:
   Ref<RedsManager> raiders;
@@ -167,19 +170,13 @@ class Routing : public Component {
  private:
   void OnStart() override {
     WhileAlive(raiders->healthSlider->onValueChanged.Subscribe([this](float health) {
-      if (health <= 0 && raiders->healthSlider->object().IsActive()) Cue(true);
+      if (health > 0 || !raiders->healthSlider->object().IsActive()) return;
+      for (const auto& raider : raiders->reds) {
+        // One beaten on his way in goes down or back from where he is.
+        Tween::CancelAll(raider->object());
+        raider->object().Get<Animator>().Play(kRout);
+      }
     }));
-    WhileAlive(AttackManager::attackStateChanged->Subscribe([this](bool attack) {
-      if (attack) Cue(false);
-    }));
-  }
-
-  void Cue(bool beaten) const {
-    for (const auto& raider : raiders->reds) {
-      // One beaten on his way in goes down or back from where he is.
-      if (beaten) Tween::CancelAll(raider->object());
-      raider->object().Get<Animator>().SetBool(kBeaten, beaten);
-    }
   }
 };
 
