@@ -64,10 +64,11 @@ std::pair<std::string, Json> ChooseConfig() {
     return {std::move(reply), *std::move(document)};
   }
   state->default_storage_configs_load = state->balancer_config = BLXStaticData::kError;
-  std::string config = Preferences::HasKey(kStoredConfigKey)
-                           ? Preferences::GetString(kStoredConfigKey)
-                           : BLXStaticData::ReadPackagedFile(
-                                 "default_storage_config.json", ConfigValue::kShippedDocument.limits.bytes);
+  std::string config =
+      Preferences::HasKey(kStoredConfigKey)
+          ? Preferences::GetString(kStoredConfigKey)
+          : BLXStaticData::ReadPackagedFile("default_storage_config.json",
+                                            ConfigValue::kShippedDocument.limits.bytes);
   Json document = ConfigValue::Parse(config);
   return {std::move(config), std::move(document)};
 }
