@@ -486,5 +486,26 @@ TEST_F(StorageTest, EachPlaceThatHoldsAFileIsToldAndReadApart) {
                           AllOf(HasSubstr(file), HasSubstr("larger than 3 bytes"))));
 }
 
+TEST_F(StorageTest, ATextComesFromThePlaceThatWinsUnderAnyExtensionAndARefusedCopyLeavesTheNext) {
+  const std::string shipped = Resources::Text("Languages/EN", kShippedText).value();
+  const TextLimits limits{.bytes = shipped.size(), .entries = 0};
+  data.Write("Languages/EN.bytes", "mine");
+  EXPECT_EQ(Resources::Text("Languages/EN", limits), "mine");
+
+  // Past its limit under one extension, and then under the one that the shipped copy has.
+  data.Write("Languages/EN.bytes", std::string(shipped.size() + 1, 'x'));
+  EXPECT_EQ(Resources::Text("Languages/EN", limits), shipped);
+  data.Write("Languages/EN.txt", std::string(shipped.size() + 1, 'x'));
+  EXPECT_EQ(Resources::Text("Languages/EN", limits), shipped);
+  EXPECT_THAT(TakeLog(LogType::Error),
+              ElementsAre(HasSubstr("EN.bytes"), HasSubstr("EN.txt"), HasSubstr("EN.bytes")));
+
+  profile.Write("package.zip", Zip({{"Languages/EN.json", "packed"}, {"scenes.txt", ""}}));
+  Resources::Overlay(profile.path() / "package.zip", "scenes.txt", {.bytes = 64, .entries = 4}, {});
+  EXPECT_EQ(Resources::Text("Languages/EN", limits), "packed");
+  EXPECT_EQ(Resources::Text("Languages/DE", limits), std::nullopt);
+  EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr("DE.txt")));
+}
+
 }  // namespace
 }  // namespace yarl

@@ -278,11 +278,18 @@ TEST_F(PngReaderTest, HonestPicturesOfEveryKindAreReadWithinTheDecodersBounds) {
       // A colour profile of 600 KB, as a printer's may be.
       file = Inserted(file, Chunk("iCCP", "profile" + std::string(2, '\0') +
                                               Deflated(std::string(600'000, 'p'))));
+      // And a comment of 700 KB, which the decoder could hold.
+      file = Inserted(file,
+                      Chunk("tEXt", "Comment" + std::string(1, '\0') + std::string(700'000, 'c')));
     }
     PngReader reader(StreamOf(file));
     ASSERT_EQ(reader.size(), kind.size);
     EXPECT_EQ(ReadWhole(reader), Expected(kind));
     EXPECT_LE(reader.PeakBytes(), PngReader::kMostDecoderBytes);
+    // Its profile and its texts are skipped as they are read, not held.
+    if (kind.extras.metadata) {
+      EXPECT_LT(reader.PeakBytes(), 600'000U);
+    }
     const Surface surface = DecodePicture(kind.name, file);
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(glm::ivec2(surface->w, surface->h), kind.size);

@@ -7,6 +7,7 @@
 #include "engine/ui/picture_header.h"
 #include "platform/curl/curl_http_client.h"
 #include "platform/desktop/build_settings.h"
+#include "plugins/config/build_config.h"
 #include "plugins/host/package_loader.h"
 #include "plugins/logging/zr_logger_console.h"
 #include "plugins/offers/marks.h"
@@ -291,6 +292,12 @@ TEST_F(PackageTest, ADocumentPastItsLimitRefusesThePackageBeforeItIsInflated) {
     EXPECT_EQ(GreetingAfterLoading(), std::string(3, '\0'));
     EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr("AssetBundle is empty!")));
   }
+  // A build file is read from the asset folder, never from a package, and so refuses none.
+  Ship(ZeroZip({{"Words/greeting.txt", 3},
+                {"zr_builds.txt", ZRConfigsParser::kConfigLimits.bytes + 1}}),
+       ++version, 0);
+  EXPECT_EQ(GreetingAfterLoading(), std::string(3, '\0'));
+  EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr("AssetBundle is empty!")));
 }
 
 TEST_F(PackageTest, PicturesAreTakenAtTheShippedSizesAndRefusedPastWhatTheyMayAddTogether) {

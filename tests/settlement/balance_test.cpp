@@ -279,9 +279,11 @@ TEST_F(BalanceTest, TheBalanceIsTakenUpToTheLimitItsReaderPasses) {
   const std::string text = WriteJson(shipped);
   Parse(text + std::string(most - text.size(), ' '));
   const std::string past = text + std::string(most + 1 - text.size(), ' ');
-  EXPECT_THAT([&] { Parse(past); },
-              ThrowsMessage<DataError>(HasSubstr("blx_configs.json: the file is missing")));
+  // Refused, it leaves the shipped one.
+  Parse(past);
   EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr("larger than 1 MiB")));
+  EXPECT_EQ(Resources::Text(GameBalanceParser::kDocument.path, GameBalanceParser::kDocument.limits),
+            Resources::File("blx_configs.json", most, 2));
   // The same file, under a kind of larger limit.
   EXPECT_EQ(Resources::Text("blx_configs", kShippedText), past);
 }

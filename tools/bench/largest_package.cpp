@@ -17,6 +17,7 @@
 #include "engine/ui/picture_header.h"
 #include "platform/desktop/build_settings.h"
 #include "plugins/offers/marks.h"
+#include "plugins/remoteconfig/config_values.h"
 #include "screens/localisation/language_parser.h"
 #include "settlement/balance/game_balance_parser.h"
 #include "settlement/neighbours/missions/reds_mission_parser.h"
@@ -144,6 +145,9 @@ std::string LargestPackage(const fs::path& folder) {
       {"Offers/Mark/MarkData.json",
        AtTheLimits("Offers/Mark/MarkData.json",
                    Kitwork::InterstitialManager::MarkData::kDocument.limits)},
+      // Served in place of the remote configuration at each start, and then kept.
+      {"default_storage_config.json",
+       AtTheLimits("default_storage_config.json", ConfigValue::kShippedDocument.limits)},
       {"Languages.txt", Languages()},
       {"Languages/EN.txt", Words()},
   };

@@ -8,6 +8,8 @@
 #include <memory>
 #include <system_error>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include <fmt/core.h>
 #include <physfs.h>
@@ -329,11 +331,18 @@ Stream OpenLocated(const std::filesystem::path& file, std::uint64_t mostBytes) {
 }
 
 std::optional<std::string> Text(std::string_view path, const TextLimits& limits) {
+  // A text is named without its extension, so the place that wins is the first to hold it under
+  // any; a copy that is refused leaves the next, down to the one that ships.
+  std::vector<std::pair<Origin, std::string>> copies;
   for (const std::string_view extension : kTextExtensions) {
-    const std::string file = std::string(path).append(extension);
-    if (!HasFile(file)) continue;
-    const auto bytes = File(file, limits.bytes);
-    return bytes ? std::optional<std::string>(WithoutByteOrderMark(*bytes)) : std::nullopt;
+    std::string file = std::string(path).append(extension);
+    for (const Origin origin : Origins(file)) copies.emplace_back(origin, file);
+  }
+  std::ranges::stable_sort(copies, {}, &std::pair<Origin, std::string>::first);
+  for (const auto& [origin, file] : copies) {
+    if (const auto bytes = File(file, limits.bytes, origin)) {
+      return std::string(WithoutByteOrderMark(*bytes));
+    }
   }
   return std::nullopt;
 }

@@ -46,7 +46,8 @@ std::string ReadLocated(const std::filesystem::path& file, std::uint64_t mostByt
 Stream OpenLocated(const std::filesystem::path& file, std::uint64_t mostBytes);
 
 /// A text document, named without its extension, checked against its kind's byte limit before it
-/// is read.
+/// is read. It comes from the first origin that holds it under any extension; a copy refused there
+/// leaves the next.
 std::optional<std::string> Text(std::string_view path, const TextLimits& limits);
 /// The names of a folder's text resources, sorted.
 std::vector<std::string> TextNames(std::string_view folder);

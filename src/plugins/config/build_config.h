@@ -12,8 +12,6 @@ namespace yarl::ZRConfigsParser {
 
 /// Both build files: 13 and 30 values ship, and a file far larger is still read at once.
 inline constexpr TextLimits kConfigLimits{.bytes = std::size_t{1} << 20U, .entries = 65'536};
-inline constexpr DocumentKind kBuildsDocument{.path = "zr_builds", .limits = kConfigLimits};
-inline constexpr DocumentKind kProjectDocument{.path = "zr_project", .limits = kConfigLimits};
 
 /// What both parsers keep of "zr_builds.txt".
 struct BuildFacts {

@@ -11,10 +11,8 @@
 #include "engine/system/http.h"
 #include "engine/system/screen.h"
 #include "engine/ui/picture.h"
-#include "plugins/config/build_config.h"
 #include "plugins/host/custom_resources_manager.h"
 #include "plugins/offers/marks.h"
-#include "plugins/remoteconfig/blx_static_data.h"
 #include "plugins/remoteconfig/config_values.h"
 #include "plugins/utils/zr_json.h"
 
@@ -71,10 +69,10 @@ void ReadMember(const Json& info, std::string_view key, Number& field) {
 }
 
 /// The plug-ins' documents and the game's, which a package may carry in place of the shipped ones.
+/// The build files and the ad network's settings are not among them: they are read from the asset
+/// folder itself, which a package does not lie over.
 std::vector<DocumentKind> Documents() {
-  std::vector<DocumentKind> kinds{ZRConfigsParser::kBuildsDocument,
-                                  ZRConfigsParser::kProjectDocument, BLXStaticData::kAppConfig,
-                                  ConfigValue::kShippedDocument,
+  std::vector<DocumentKind> kinds{ConfigValue::kShippedDocument,
                                   Kitwork::InterstitialManager::MarkData::kDocument};
   kinds.insert(kinds.end(), Loader::gameDocuments->begin(), Loader::gameDocuments->end());
   return kinds;

@@ -94,7 +94,7 @@ bool PngReader::ReadHeader() {
   png_set_chunk_malloc_max(png, kMostDecoderBytes);
   // Every chunk but those that make the pixels (the header, the palette, its opacities and the
   // data) is skipped as it is read, and so costs only the reading: text, profiles, and the rest.
-  // png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
   png_read_info(png, decoder_.info);
   png_set_expand(png);
   png_set_strip_16(png);
