@@ -337,6 +337,34 @@ TEST_F(StorageTest, AGroupIsOneWriteOrNone) {
   Launch();
   EXPECT_EQ(FileStore::GetInt("a"), 1);
   EXPECT_EQ(FileStore::GetInt("b") + FileStore::GetInt("c") + FileStore::GetInt("d"), 9);
+
+  // What a failed group takes back: a key set twice, a new key, and a failed inner group that the
+  // outer one outlives, whose own sets are kept.
+  FileStore::SetString("a", "old");
+  FileStore::WriteTogether([&] {
+    FileStore::SetInt("a", 5);
+    EXPECT_THROW(FileStore::WriteTogether([] {
+                   FileStore::SetInt("a", 6);
+                   FileStore::SetString("a", "inner");
+                   FileStore::SetBool("new", true);
+                   throw std::runtime_error("inner");
+                 }),
+                 std::runtime_error);
+    EXPECT_EQ(FileStore::GetString("a"), "old");
+    EXPECT_FALSE(FileStore::HasBool("new"));
+    FileStore::SetInt("c", 7);
+  });
+  EXPECT_THROW(FileStore::WriteTogether([] {
+                 FileStore::SetString("a", "first");
+                 FileStore::SetString("a", "second");
+                 FileStore::SetString("fresh", "x");
+                 throw std::runtime_error("outer");
+               }),
+               std::runtime_error);
+  Launch();
+  EXPECT_EQ(FileStore::GetInt("a") * 10 + FileStore::GetInt("c"), 57);
+  EXPECT_EQ(FileStore::GetString("a"), "old");
+  EXPECT_FALSE(FileStore::HasString("fresh") || FileStore::HasBool("new"));
 }
 
 TEST_F(StorageTest, PreferencesReachTheDiskOnPauseAndHoldOneValueForAKey) {
