@@ -264,8 +264,10 @@ TEST_F(SdlSoundTest, ACopyThatCannotBePlayedGivesWayToTheOneThatShips) {
 TEST_F(SdlSoundTest, BadFilesAndAMissingDeviceCostOnlyALogLine) {
   data.Write("short.ogg", "noise");
   data.Write("long.ogg", std::string(1'000'000, 'x'));
+  // A tune at so low a rate would have the resampler hold 190 MB.
+  data.Write("slow.ogg", SilentWave(100, 1, 200));
   for (const auto device = Open("dummy"); const auto kind : {SoundKind::effect, SoundKind::music}) {
-    for (const char* file : {"none.ogg", "short.ogg", "long.ogg"}) {
+    for (const char* file : {"none.ogg", "short.ogg", "long.ogg", "slow.ogg"}) {
       EXPECT_TRUE(device->Play(file, 1, false, kind)->HasEnded());
       EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr(file)));
     }

@@ -123,9 +123,9 @@ class SoundDecoder {
       throw std::runtime_error(
           fmt::format("it is no sound file that can be decoded ({})", sf_strerror(nullptr)));
     }
-    if (info_.samplerate < 1 || info_.samplerate > kHighestRate) {
-      throw std::runtime_error(fmt::format("its rate of {} samples a second is past {}",
-                                           info_.samplerate, kHighestRate));
+    if (info_.samplerate < kLowestRate || info_.samplerate > kHighestRate) {
+      throw std::runtime_error(fmt::format("its rate of {} samples a second is not from {} to {}",
+                                           info_.samplerate, kLowestRate, kHighestRate));
     }
     if (info_.channels < 1 || info_.channels > kMostChannels) {
       throw std::runtime_error(

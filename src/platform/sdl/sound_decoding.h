@@ -30,6 +30,9 @@ inline constexpr std::uint64_t kMostMusicBytes = std::uint64_t{4} << 30U;
 /// The work of decoding a second grows with these. The highest rate that recorders and sound
 /// files in use offer, and the most speakers that the mixer lays out.
 inline constexpr int kHighestRate = 384'000;
+/// Far under the 8 kHz of a telephone, the lowest in use. Below it what the resampler holds for a
+/// streamed tune grows as the rate falls, to 190 MB at one sample a second.
+inline constexpr int kLowestRate = 1'000;
 inline constexpr int kMostChannels = 8;
 
 /// The first `kLongestWholeSound` of a sound, or all of a shorter one, in the mixer's format: what
