@@ -503,7 +503,21 @@ TEST_F(StorageTest, EachPlaceThatHoldsAFileIsToldAndReadApart) {
   EXPECT_EQ(Resources::File(file, kMiB, 0), "packed");
   std::string streamed(shipped.size() + 1, '\0');
   EXPECT_EQ(Resources::Open(file, kMiB, 2)(streamed), shipped.size());
-  EXPECT_THAT(TakeLog(LogType::Error), testing::IsEmpty());
+  // A file read from any place, opened once, in a data folder and in the package.
+  for (const auto& [from, bytes] : {std::pair{2, shipped}, std::pair{0, std::string("packed")}}) {
+    auto seekable = Resources::OpenSeekable(file, kMiB, from).value();
+    EXPECT_EQ(seekable.size, bytes.size());
+    std::string read(bytes.size() + 1, '\0');
+    EXPECT_EQ(seekable.read(read), bytes.size());
+    EXPECT_TRUE(seekable.seek(1));
+    EXPECT_EQ(seekable.read(read), bytes.size() - 1);
+    EXPECT_EQ(read.substr(0, bytes.size() - 1), bytes.substr(1));
+    EXPECT_FALSE(seekable.seek(bytes.size() + 1));
+  }
+  EXPECT_FALSE(Resources::OpenSeekable(file, 5, 0));
+  EXPECT_FALSE(Resources::OpenSeekable("nothing.json", kMiB, 1));
+  EXPECT_THAT(TakeLog(LogType::Error),
+              ElementsAre(HasSubstr(file + " of the package is larger than 5 bytes")));
 
   // Each copy is held to the limit that its reader passes, and refused alone.
   EXPECT_EQ(Resources::File(file, 5, 0), std::nullopt);

@@ -140,6 +140,16 @@ TEST_F(SdlSoundTest, EveryHonestEffectDecodesWholeAndPlays) {
        3},
       {"six channels in FLAC", MadeSound("sox -n -r 48000 -c 6 {} synth 2 sine 440", ".flac"), 2},
       {"48 kHz stereo in AIFF", MadeSound("sox -n -r 48000 -c 2 {} " + roll, ".aiff"), 9.5},
+      {"noise at 96 kHz in AIFF", MadeSound("sox -n -r 96000 -c 2 {} synth 5 whitenoise", ".aiff"),
+       5},
+      {"percussion at 8 kHz in WAV",
+       MadeSound("sox -n -r 8000 -c 1 -b 16 {} synth 0.19 pluck 100 fade q 0 0.19 0.18 repeat 20",
+                 ".wav"),
+       3.99},
+      {"silence at 8 kHz in FLAC", MadeSound("sox -n -r 8000 -c 1 {} trim 0 3", ".flac"), 3},
+      {"silence in Opus", MadeSound("sox -n -r 48000 -c 1 -b 16 {} trim 0 2", ".opus"), 2},
+      {"all of 10 s at 96 kHz in Vorbis",
+       MadeSound("sox -n -r 96000 -c 2 {} synth 10 square 30", ".ogg"), 10},
   };
   const auto device = Open("dummy");
   for (std::size_t i = 0; i < std::size(effects); ++i) {
@@ -224,9 +234,13 @@ TEST_F(SdlSoundTest, MusicOfAnyLengthStreamsAndComesRound) {
     data.Write("sounds/short.ogg",
                MadeSound("sox -n -r 48000 -c 2 -b 16 {} synth 0.2 sine 440", extension));
     const auto tune = device->Play("sounds/short.ogg", 1, true, SoundKind::music);
+    // It goes back within the file that it opened, which the mixer's thread reads alone.
+    std::filesystem::remove(data.path() / "sounds/short.ogg");
     SDL_Delay(1'000);
     EXPECT_FALSE(tune->HasEnded());
   }
+  data.Write("sounds/short.ogg",
+             MadeSound("sox -n -r 48000 -c 2 -b 16 {} synth 0.2 sine 440", ".ogg"));
   const auto once = device->Play("sounds/short.ogg", 1, false, SoundKind::music);
   EXPECT_TRUE(Eventually([&] { return once->HasEnded(); }));
   EXPECT_THAT(TakeLog(LogType::Error), testing::IsEmpty());
@@ -250,8 +264,10 @@ TEST_F(SdlSoundTest, ACopyThatCannotBePlayedGivesWayToTheOneThatShips) {
 TEST_F(SdlSoundTest, BadFilesAndAMissingDeviceCostOnlyALogLine) {
   data.Write("short.ogg", "noise");
   data.Write("long.ogg", std::string(1'000'000, 'x'));
+  // A tune at so low a rate would have the resampler hold 190 MB.
+  data.Write("slow.ogg", SilentWave(100, 1, 200));
   for (const auto device = Open("dummy"); const auto kind : {SoundKind::effect, SoundKind::music}) {
-    for (const char* file : {"none.ogg", "short.ogg", "long.ogg"}) {
+    for (const char* file : {"none.ogg", "short.ogg", "long.ogg", "slow.ogg"}) {
       EXPECT_TRUE(device->Play(file, 1, false, kind)->HasEnded());
       EXPECT_THAT(TakeLog(LogType::Error), ElementsAre(HasSubstr(file)));
     }

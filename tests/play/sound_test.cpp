@@ -4,6 +4,7 @@
 #include <cstring>
 #include <span>
 
+#include "engine/scene/world.h"
 #include "play/play_test.h"
 #include "playtest/saved_game.h"
 #include "screens/audio/xu_music.h"
@@ -75,6 +76,21 @@ TEST_F(SoundTest, MusicAndEffectsAreHeardEachByItsOwnVolume) {
   EXPECT_EQ(Peak(Record(0, 1, 2, nothing)), 0);
   EXPECT_GT(Peak(Record(0, 1, 2, [this] { game.Tap("hud/settings"); })), kAudible);
   EXPECT_EQ(Peak(Record(0, 0, 3, PlayACrowd)), 0);
+}
+
+TEST_F(SoundTest, EveryEffectOfTheGameIsHeardAlone) {
+  game.WaitForGame();
+  const Object* sounds = World::Current().scene().Find("sounds");
+  ASSERT_NE(sounds, nullptr);
+  std::vector<std::string> names;
+  for (const auto& sound : sounds->children()) names.push_back(sound->name);
+  ASSERT_GE(names.size(), 7U);
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    // Quiet and played at a local volume of 0.6, the softest still peak above -40 dB.
+    EXPECT_GT(Peak(Record(0, 1, 1, [&name] { XUSound::Play(name); })), kFullScale / 100);
+  }
+  EXPECT_THAT(game.TakeLog(LogType::Error), testing::IsEmpty());
 }
 
 TEST_F(SoundTest, ACrowdOfEffectsOverTheMusicDoesNotClipAtFullVolume) {

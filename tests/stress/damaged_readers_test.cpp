@@ -350,7 +350,7 @@ TEST_F(DamagedReadersTest, SoundsThatDecodeLong) {
   const std::vector<std::string> sounds{
       Resources::File("sounds/tap.ogg", kShippedBytes).value(),
       SilentFlac(3600 * kRate, kRate, kRate),
-      SilentWave(kRate / 4, 1, 0xFFFFFFFF),
+      SilentWave(kRate / 4, 1'000, 0xFFFFFFFF),
       MadeSound("sox -n " + tone, ".wav"),
       MadeSound("sox -n " + tone, ".aiff"),
       MadeSound("sox -n " + tone, ".flac"),

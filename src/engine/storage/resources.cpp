@@ -1,5 +1,6 @@
 #include "engine/storage/resources.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -263,6 +264,33 @@ Stream Streamed(FileDescriptor file, std::uint64_t mostBytes) {
   };
 }
 
+/// A file that the game's reader opened, read at its own offset, so that nothing else moves it.
+Seekable SeekableOnDisk(FileDescriptor file) {
+  struct stat facts {};
+  if (fstat(file.number(), &facts) != 0) throw std::system_error(errno, std::generic_category());
+  struct Place {
+    FileDescriptor file;
+    std::uint64_t at = 0;
+  };
+  const auto size = static_cast<std::uint64_t>(facts.st_size);
+  auto place = std::make_shared<Place>(Place{std::move(file)});
+  return {
+      .read = [place, size](std::span<char> buffer) -> std::size_t {
+        for (;;) {
+          const ssize_t count = pread(place->file.number(), buffer.data(),
+                                      std::min<std::uint64_t>(buffer.size(), size - place->at),
+                                      static_cast<off_t>(place->at));
+          if (count < 0 && errno == EINTR) continue;
+          if (count <= 0) return 0;
+          place->at += static_cast<std::uint64_t>(count);
+          return static_cast<std::size_t>(count);
+        }
+      },
+      .seek = [place, size](std::uint64_t to) { return to <= size && (place->at = to, true); },
+      .size = size,
+  };
+}
+
 /// What the game's reader refuses, or cannot open, is told and then taken for no file at all: a
 /// file that the game needs then ends the start, and any other goes without.
 template <class Result>
@@ -315,6 +343,26 @@ Stream Open(std::string_view path, std::uint64_t mostBytes, Origin from) {
     const auto file = searchPath->OpenPacked(name, mostBytes);
     if (!file) return {};
     return [file](std::span<char> buffer) { return ReadSome(*file, buffer); };
+  });
+}
+
+std::optional<Seekable> OpenSeekable(std::string_view path, std::uint64_t mostBytes, Origin from) {
+  return Refused<std::optional<Seekable>>([&]() -> std::optional<Seekable> {
+    const std::string name(path);
+    if (from != 0) {
+      const auto disk = searchPath->OnDisk(name, from);
+      auto file = disk ? OpenDataFile(*disk, mostBytes) : std::nullopt;
+      if (!file) return std::nullopt;
+      return SeekableOnDisk(*std::move(file));
+    }
+    const auto file = searchPath->OpenPacked(name, mostBytes);
+    if (!file) return std::nullopt;
+    return Seekable{
+        .read = [file](std::span<char> buffer) { return ReadSome(*file, buffer); },
+        .seek = [file](std::uint64_t to) { return PHYSFS_seek(file.get(), to) != 0; },
+        .size =
+            static_cast<std::uint64_t>(std::max<PHYSFS_sint64>(PHYSFS_fileLength(file.get()), 0)),
+    };
   });
 }
 

@@ -39,6 +39,20 @@ using Stream = std::function<std::size_t(std::span<char>)>;
 Stream Open(std::string_view path, std::uint64_t mostBytes);
 Stream Open(std::string_view path, std::uint64_t mostBytes, Origin from);
 
+/// A file too large to hold whole that its reader moves about in, such as a tune that goes back to
+/// its start. Once open it reaches nothing but its own handle, so another thread may read it while
+/// the run goes on.
+struct Seekable {
+  /// Fills a buffer with the bytes from the place, and moves past them.
+  Stream read;
+  /// To a byte from the start, up to `size`; false when the file cannot go there.
+  std::function<bool(std::uint64_t)> seek;
+  /// As it was opened: nothing past it is read.
+  std::uint64_t size = 0;
+};
+/// Empty when there is none; a file past its limit is refused as by `File`.
+std::optional<Seekable> OpenSeekable(std::string_view path, std::uint64_t mostBytes, Origin from);
+
 /// A file of the asset folder on disk, where `Locate` puts it, read as carefully as the rest.
 /// Throws `UnfitFile` or `std::system_error`, naming it.
 std::string ReadLocated(const std::filesystem::path& file, std::uint64_t mostBytes);

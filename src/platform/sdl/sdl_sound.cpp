@@ -175,10 +175,9 @@ class SdlSound final : public SoundDevice {
     return FirstThatLoads<std::unique_ptr<Tune>>(
         file, SoundKind::music,
         [&](Resources::Origin copy) -> std::optional<std::unique_ptr<Tune>> {
-          const auto open = [file, copy] { return Resources::Open(file, kMostMusicBytes, copy); };
-          Resources::Stream first = open();
-          if (!first) return std::nullopt;
-          return std::make_unique<Tune>(std::move(first), open, format_, loop);
+          auto opened = Resources::OpenSeekable(file, kMostMusicBytes, copy);
+          if (!opened) return std::nullopt;
+          return std::make_unique<Tune>(*std::move(opened), format_, loop);
         });
   }
 

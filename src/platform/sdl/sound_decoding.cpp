@@ -1,8 +1,8 @@
 #include "platform/sdl/sound_decoding.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -23,36 +23,21 @@ std::optional<std::int64_t> Landing(std::int64_t base, std::int64_t offset) {
   return target;
 }
 
-/// The codec library's view of a file held in memory.
-struct MemoryFile {
-  std::string_view bytes;
-  std::int64_t at = 0;
-
-  static MemoryFile& Of(void* data) { return *static_cast<MemoryFile*>(data); }
-  std::int64_t size() const { return static_cast<std::int64_t>(bytes.size()); }
-};
-
-SF_VIRTUAL_IO memoryIo{
-    .get_filelen = [](void* data) -> sf_count_t { return MemoryFile::Of(data).size(); },
-    .seek = [](sf_count_t offset, int whence, void* data) -> sf_count_t {
-      MemoryFile& file = MemoryFile::Of(data);
-      const std::int64_t base = whence == SEEK_CUR ? file.at : whence == SEEK_END ? file.size() : 0;
-      const auto target = Landing(base, offset);
-      if (!target) return -1;
-      file.at = *target;
-      return file.at;
-    },
-    .read = [](void* into, sf_count_t count, void* data) -> sf_count_t {
-      MemoryFile& file = MemoryFile::Of(data);
-      if (count <= 0 || file.at >= file.size()) return 0;
-      const std::int64_t taken = std::min<std::int64_t>(count, file.size() - file.at);
-      std::memcpy(into, file.bytes.data() + file.at, static_cast<std::size_t>(taken));
-      file.at += taken;
-      return taken;
-    },
-    .write = nullptr,
-    .tell = [](void* data) -> sf_count_t { return MemoryFile::Of(data).at; },
-};
+/// Bytes held in memory, read as a file would be.
+Resources::Seekable InMemory(std::string_view bytes) {
+  auto at = std::make_shared<std::size_t>(0);
+  return {
+      .read =
+          [bytes, at](std::span<char> into) {
+            const std::size_t count = std::min(into.size(), bytes.size() - *at);
+            std::memcpy(into.data(), bytes.data() + *at, count);
+            *at += count;
+            return count;
+          },
+      .seek = [bytes, at](std::uint64_t to) { return to <= bytes.size() && (*at = to, true); },
+      .size = bytes.size(),
+  };
+}
 
 using SoundFile = std::unique_ptr<SNDFILE, decltype(&sf_close)>;
 using AudioStream = std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)>;
@@ -73,92 +58,56 @@ void Fold(std::span<const float> frames, int channels, std::span<float> into) {
 
 }  // namespace
 
-/// A file that is read forward and opened again to go back.
-class ReplayedFile {
+/// The codec library's view of a file: read from its place, and moved within its size.
+class SoundSource {
  public:
-  ReplayedFile(Resources::Stream first, std::function<Resources::Stream()> open)
-      : open_(std::move(open)), stream_(std::move(first)) {}
+  explicit SoundSource(Resources::Seekable file) : file_(std::move(file)) {}
 
-  std::size_t Read(std::span<char> into) {
+  sf_count_t Read(std::span<char> into) {
     std::size_t count = 0;
-    while (count < into.size() && stream_) {
-      const std::size_t more = stream_(into.subspan(count));
-      if (more == 0) {
-        size_ = at_ + static_cast<std::int64_t>(count);
-        break;
-      }
+    while (count < into.size()) {
+      const std::size_t more = file_.read(into.subspan(count));
+      if (more == 0) break;
       count += more;
     }
     at_ += static_cast<std::int64_t>(count);
-    return count;
+    return static_cast<sf_count_t>(count);
   }
 
   /// Past the end, it stays at the end, where reading gives nothing as it would there.
-  std::optional<std::int64_t> Seek(std::int64_t offset, int whence) {
-    const std::optional<std::int64_t> base = whence == SEEK_SET   ? 0
-                                             : whence == SEEK_CUR ? at_
-                                                                  : Size();
-    if (!base) return std::nullopt;
-    const auto target = Landing(*base, offset);
-    if (!target) return std::nullopt;
-    if (*target < at_) {
-      stream_ = Reopened();
-      at_ = 0;
-    }
-    while (at_ < *target) {
-      const auto piece = std::min<std::int64_t>(*target - at_, std::ssize(scratch_));
-      if (Read({scratch_.data(), static_cast<std::size_t>(piece)}) == 0) break;
-    }
+  sf_count_t Seek(std::int64_t offset, int whence) {
+    const std::int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? at_ : Size();
+    const auto target = Landing(base, offset);
+    if (!target) return -1;
+    const std::int64_t to = std::min(*target, Size());
+    if (!file_.seek(static_cast<std::uint64_t>(to))) return -1;
+    at_ = to;
     return at_;
   }
 
-  /// Counted on a stream of its own the first time, which leaves the place as it was.
-  std::optional<std::int64_t> Size() {
-    if (size_) return size_;
-    Resources::Stream count = Reopened();
-    if (!count) return std::nullopt;
-    std::int64_t size = 0;
-    while (const std::size_t more = count(scratch_)) size += static_cast<std::int64_t>(more);
-    size_ = size;
-    return size_;
-  }
-
+  std::int64_t Size() const { return static_cast<std::int64_t>(file_.size); }
   std::int64_t At() const { return at_; }
-  static ReplayedFile& Of(void* data) { return *static_cast<ReplayedFile*>(data); }
+  static SoundSource& Of(void* data) { return *static_cast<SoundSource*>(data); }
 
  private:
-  /// On the mixer's thread too, where a failure may only end the tune.
-  Resources::Stream Reopened() const {
-    try {
-      return open_();
-    } catch (const std::exception&) {
-      return {};
-    }
-  }
-
-  std::function<Resources::Stream()> open_;
-  Resources::Stream stream_;
+  Resources::Seekable file_;
   std::int64_t at_ = 0;
-  std::optional<std::int64_t> size_;
-  std::array<char, 16384> scratch_{};
 };
 
 namespace {
 
-SF_VIRTUAL_IO replayedIo{
-    .get_filelen = [](void* data) -> sf_count_t {
-      return ReplayedFile::Of(data).Size().value_or(-1);
-    },
+SF_VIRTUAL_IO sourceIo{
+    .get_filelen = [](void* data) -> sf_count_t { return SoundSource::Of(data).Size(); },
     .seek = [](sf_count_t offset, int whence, void* data) -> sf_count_t {
-      return ReplayedFile::Of(data).Seek(offset, whence).value_or(-1);
+      return SoundSource::Of(data).Seek(offset, whence);
     },
     .read = [](void* into, sf_count_t count, void* data) -> sf_count_t {
       if (count <= 0) return 0;
-      return static_cast<sf_count_t>(
-          ReplayedFile::Of(data).Read({static_cast<char*>(into), static_cast<std::size_t>(count)}));
+      return SoundSource::Of(data).Read(
+          {static_cast<char*>(into), static_cast<std::size_t>(count)});
     },
     .write = nullptr,
-    .tell = [](void* data) -> sf_count_t { return ReplayedFile::Of(data).At(); },
+    .tell = [](void* data) -> sf_count_t { return SoundSource::Of(data).At(); },
 };
 
 }  // namespace
@@ -167,18 +116,16 @@ SF_VIRTUAL_IO replayedIo{
 /// format a block at a time.
 class SoundDecoder {
  public:
-  static constexpr sf_count_t kBlock = 4096;
-
-  SoundDecoder(SF_VIRTUAL_IO& io, void* file, const MixerFormat& to)
-      : sound_(sf_open_virtual(&io, SFM_READ, &info_, file), &sf_close),
+  SoundDecoder(SoundSource& file, const MixerFormat& to)
+      : sound_(sf_open_virtual(&sourceIo, SFM_READ, &info_, &file), &sf_close),
         converter_(nullptr, &SDL_FreeAudioStream) {
     if (!sound_) {
       throw std::runtime_error(
           fmt::format("it is no sound file that can be decoded ({})", sf_strerror(nullptr)));
     }
-    if (info_.samplerate < 1 || info_.samplerate > kHighestRate) {
-      throw std::runtime_error(fmt::format("its rate of {} samples a second is past {}",
-                                           info_.samplerate, kHighestRate));
+    if (info_.samplerate < kLowestRate || info_.samplerate > kHighestRate) {
+      throw std::runtime_error(fmt::format("its rate of {} samples a second is not from {} to {}",
+                                           info_.samplerate, kLowestRate, kHighestRate));
     }
     if (info_.channels < 1 || info_.channels > kMostChannels) {
       throw std::runtime_error(
@@ -188,16 +135,19 @@ class SoundDecoder {
                                         info_.samplerate, to.format,
                                         static_cast<Uint8>(to.speakers), to.rate));
     if (!converter_) throw std::runtime_error(SDL_GetError());
-    block_.resize(static_cast<std::size_t>(kBlock * info_.channels));
-    if (info_.channels > 2) folded_.resize(static_cast<std::size_t>(kBlock * 2));
+    // At most a tenth of a second, so that what the resampler makes of a block at a low rate stays
+    // small.
+    frames_ = std::clamp<sf_count_t>(info_.samplerate / 10, 1, 4096);
+    block_.resize(static_cast<std::size_t>(frames_ * info_.channels));
+    if (info_.channels > 2) folded_.resize(static_cast<std::size_t>(frames_ * 2));
   }
 
   int rate() const { return info_.samplerate; }
   SDL_AudioStream& converter() { return *converter_; }
 
-  /// Up to that many frames more into the converter; how many there were.
-  sf_count_t Decode(sf_count_t most) {
-    const sf_count_t count = sf_readf_float(sound_.get(), block_.data(), std::min(kBlock, most));
+  /// Up to a block of frames more into the converter, and no more than `most`; how many there were.
+  sf_count_t Decode(sf_count_t most = std::numeric_limits<sf_count_t>::max()) {
+    const sf_count_t count = sf_readf_float(sound_.get(), block_.data(), std::min(frames_, most));
     if (count <= 0) return 0;
     std::span<const float> samples(block_.data(), static_cast<std::size_t>(count * info_.channels));
     if (info_.channels > 2) {
@@ -228,6 +178,7 @@ class SoundDecoder {
   }
 
   SF_INFO info_{};
+  sf_count_t frames_ = 0;
   SoundFile sound_;
   AudioStream converter_;
   std::vector<float> block_;
@@ -235,8 +186,8 @@ class SoundDecoder {
 };
 
 std::vector<std::uint8_t> DecodeEffect(std::string_view file, const MixerFormat& to) {
-  MemoryFile memory{file};
-  SoundDecoder decoder(memoryIo, &memory, to);
+  SoundSource memory(InMemory(file));
+  SoundDecoder decoder(memory, to);
   const sf_count_t most = sf_count_t{decoder.rate()} * kLongestWholeSound.count();
   sf_count_t done = 0;
   while (done < most) {
@@ -256,10 +207,9 @@ std::vector<std::uint8_t> DecodeEffect(std::string_view file, const MixerFormat&
   return mixed;
 }
 
-Tune::Tune(Resources::Stream first, std::function<Resources::Stream()> open, const MixerFormat& to,
-           bool loop)
-    : file_(std::make_unique<ReplayedFile>(std::move(first), std::move(open))),
-      decoder_(std::make_unique<SoundDecoder>(replayedIo, file_.get(), to)),
+Tune::Tune(Resources::Seekable file, const MixerFormat& to, bool loop)
+    : file_(std::make_unique<SoundSource>(std::move(file))),
+      decoder_(std::make_unique<SoundDecoder>(*file_, to)),
       format_(to),
       loop_(loop) {}
 
@@ -276,7 +226,7 @@ void Tune::MixInto(std::span<std::uint8_t> into) {
         return;
       }
       try {
-        if (decoder_->Decode(SoundDecoder::kBlock) > 0) {
+        if (decoder_->Decode() > 0) {
           gaveSinceStart_ = true;
         } else if (loop_ && gaveSinceStart_ && decoder_->Rewind()) {
           // Straight on from the end to the start, so that the resampler leaves no seam.

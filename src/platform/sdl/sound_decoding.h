@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -31,6 +30,9 @@ inline constexpr std::uint64_t kMostMusicBytes = std::uint64_t{4} << 30U;
 /// The work of decoding a second grows with these. The highest rate that recorders and sound
 /// files in use offer, and the most speakers that the mixer lays out.
 inline constexpr int kHighestRate = 384'000;
+/// Far under the 8 kHz of a telephone, the lowest in use. Below it what the resampler holds for a
+/// streamed tune grows as the rate falls, to 190 MB at one sample a second.
+inline constexpr int kLowestRate = 1'000;
 inline constexpr int kMostChannels = 8;
 
 /// The first `kLongestWholeSound` of a sound, or all of a shorter one, in the mixer's format: what
@@ -39,17 +41,16 @@ inline constexpr int kMostChannels = 8;
 /// `std::runtime_error`, saying why, when the file holds no sound that it can decode.
 std::vector<std::uint8_t> DecodeEffect(std::string_view file, const MixerFormat& to);
 
-class ReplayedFile;
+class SoundSource;
 class SoundDecoder;
 
-/// A tune decoded as it plays, from its file, which is never held whole. The file is read forward
-/// from `first`, and opened again by `open` to go back, since the entries of a package only read
-/// forward. It reads the kinds that `DecodeEffect` reads, under the same limits.
+/// A tune decoded as it plays, from its file, which is never held whole. It reads the kinds that
+/// `DecodeEffect` reads, under the same limits. Once made, it reaches nothing but its own file, so
+/// that the mixer's thread may play it, go back to its start and all, while the game goes on.
 class Tune {
  public:
   /// Throws `std::runtime_error`, saying why, when the file holds no sound that can be decoded.
-  Tune(Resources::Stream first, std::function<Resources::Stream()> open, const MixerFormat& to,
-       bool loop);
+  Tune(Resources::Seekable file, const MixerFormat& to, bool loop);
   Tune(const Tune&) = delete;
   Tune& operator=(const Tune&) = delete;
   ~Tune();
@@ -63,7 +64,7 @@ class Tune {
   std::atomic<bool> paused = false;
 
  private:
-  std::unique_ptr<ReplayedFile> file_;
+  std::unique_ptr<SoundSource> file_;
   std::unique_ptr<SoundDecoder> decoder_;
   MixerFormat format_;
   bool loop_;

@@ -50,19 +50,21 @@ void XUMusic::UnPause() {
 }
 
 void XUMusic::SetAudioClip(std::string clip) {
+  if (*playing) source().Stop();
   source().clip = std::move(clip);
   if (*playing) source().Play();
 }
 
 void XUMusic::OnCreate() {
   source().loop = true;
+  ApplyVolume();
   if (const XUMusic* old = Instance()) {
     const bool same =
         old->source().clip == source().clip && Approximately(old->localVolume_, localVolume_);
     if (same) return object().Destroy();
+    Stop();
     old->object().Destroy();
   }
-  Stop();
   *instance = *this;
   object().KeepAcrossScenes();
   Play();
