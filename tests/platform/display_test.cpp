@@ -386,6 +386,9 @@ TEST_F(DisplayTest, APicturePastItsDecodersBoundsIsRefusedWithoutDecodingIt) {
   EXPECT_EQ(glm::ivec2(halves->w, halves->h), glm::ivec2(64, 64));
   EXPECT_EQ(static_cast<const std::uint8_t*>(halves->pixels)[8 * halves->pitch], 255);
   EXPECT_EQ(DecodePicture("icon", "GIF89a"), nullptr);
+  const Surface kept = DecodePicture("icon", ReadFile(data.path() / "pictures/halves.png"), 64);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(glm::ivec2(kept->w, kept->h), glm::ivec2(64, 64));
   EXPECT_THAT(TakeLog(LogType::Error),
               testing::ElementsAre(testing::HasSubstr("icon is refused: it is no PNG file"),
                                    testing::HasSubstr("icon is refused: it is no PNG file")));

@@ -381,6 +381,18 @@ TEST_F(PngReaderTest, HostilePicturesCostNoMoreThanTheDecodersBounds) {
   }
 }
 
+TEST_F(PngReaderTest, AnIconIsHeldOnlyAsLargeAsItIsShownHoweverLargeItsFile) {
+  const auto pixel = [](int x, int y) { return Rgba{Level(x, y), Level(y, x), 9, 255}; };
+  const Kind wide{"icon", {8192, 2000}, PNG_COLOR_TYPE_RGB, 8, pixel, {.compression = 1}};
+  const Surface icon = DecodePicture("icon", Encode(wide), 256);
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(glm::ivec2(icon->w, icon->h), glm::ivec2(256, 63));
+  // Each of its pixels is the top left of the block of 32 that it stands for.
+  const auto* row = static_cast<const std::uint8_t*>(icon->pixels) + 5 * icon->pitch;
+  EXPECT_EQ(row[4 * 7], Level(7 * 32, 5 * 32));
+  EXPECT_EQ(row[4 * 7 + 1], Level(5 * 32, 7 * 32));
+}
+
 TEST_F(PngReaderTest, AnInterlacedPictureIsReadWholeUpToItsBound) {
   const auto pixel = [](int x, int y) { return Rgba{Level(x, y), Level(y, x), 9, 255}; };
   const Kind small{"interlaced", {2048, 2048}, PNG_COLOR_TYPE_RGB, 8, pixel, {.compression = 1}};

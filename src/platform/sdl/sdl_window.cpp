@@ -10,6 +10,8 @@ namespace yarl {
 namespace {
 
 constexpr int kSmallestSide = 200;
+/// What a window manager shows of an icon at the most; a larger file is reduced as it is read.
+constexpr int kLongestIconSide = 256;
 
 void SetHints() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -56,7 +58,7 @@ void SdlWindow::StartVideo() {
 }
 
 void SdlWindow::SetIcon(const std::string& file) {
-  const Surface icon = DecodeFirstPicture(file);
+  const Surface icon = DecodeFirstPicture(file, kLongestIconSide);
   if (icon) SDL_SetWindowIcon(window_.get(), icon.get());
 }
 
