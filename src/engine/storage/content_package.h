@@ -19,8 +19,11 @@ namespace yarl {
 class ContentPackage {
  public:
   static constexpr std::string_view kSceneList = "scenes.txt";
-  /// No more paths than an archive may have entries, each no longer than an archive's names.
-  static constexpr TextLimits kSceneListLimits{.bytes = std::size_t{1} << 20U, .entries = 4'096};
+  /// No more paths than an archive may have entries, each no longer than an archive's names, with
+  /// its line end.
+  static constexpr TextLimits kSceneListLimits{
+      .bytes = Resources::OverlayLimits::kEntries * (Resources::OverlayLimits::kNameBytes + 1),
+      .entries = Resources::OverlayLimits::kEntries};
 
   /// `location` is a path or an address. `checksum` is the archive's CRC-32; 0 accepts any. A
   /// package that holds one of `documents` past its limits is refused. A copy of `look` is shown

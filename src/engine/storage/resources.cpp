@@ -45,6 +45,11 @@ std::size_t ReadSome(PHYSFS_File& file, std::span<char> buffer) {
   return std::max<PHYSFS_sint64>(PHYSFS_readBytes(&file, buffer.data(), buffer.size()), 0);
 }
 
+/// As the archive's directory gives it; 0 where the library cannot tell.
+std::uint64_t LengthOf(PHYSFS_File& file) {
+  return static_cast<std::uint64_t>(std::max<PHYSFS_sint64>(PHYSFS_fileLength(&file), 0));
+}
+
 /// The data folders, laid over one another.
 class SearchPath {
  public:
@@ -203,8 +208,7 @@ PerRun<SearchPath> searchPath;
 std::optional<std::string> ReadIndex(const std::string& path, const TextLimits& limits) {
   const auto file = searchPath->Open(path);
   if (!file) return std::nullopt;
-  CheckSize(static_cast<std::size_t>(std::max<PHYSFS_sint64>(PHYSFS_fileLength(file.get()), 0)),
-            limits);
+  CheckSize(static_cast<std::size_t>(LengthOf(*file)), limits);
   auto text = SearchPath::ReadWhole(*file);
   if (text) std::ignore = LinesWithin(*text, limits);
   return text;
@@ -244,6 +248,13 @@ ZipIndex CheckDirectory(const std::filesystem::path& archive, std::string_view i
     }
   }
   return directory;
+}
+
+/// A data folder's file, opened by the game's reader; none where that folder holds none.
+std::optional<FileDescriptor> OpenOnDisk(const std::string& path, std::uint64_t mostBytes,
+                                         Origin from) {
+  const auto disk = searchPath->OnDisk(path, from);
+  return disk ? OpenDataFile(*disk, mostBytes) : std::nullopt;
 }
 
 /// The stream of a file that the game's reader opened.
@@ -335,8 +346,7 @@ Stream Open(std::string_view path, std::uint64_t mostBytes) {
 Stream Open(std::string_view path, std::uint64_t mostBytes, Origin from) {
   return Refused<Stream>([name = std::string(path), mostBytes, from]() -> Stream {
     if (from != 0) {
-      const auto disk = searchPath->OnDisk(name, from);
-      auto file = disk ? OpenDataFile(*disk, mostBytes) : std::nullopt;
+      auto file = OpenOnDisk(name, mostBytes, from);
       if (!file) return {};
       return Streamed(*std::move(file), mostBytes);
     }
@@ -350,8 +360,7 @@ std::optional<Seekable> OpenSeekable(std::string_view path, std::uint64_t mostBy
   return Refused<std::optional<Seekable>>([&]() -> std::optional<Seekable> {
     const std::string name(path);
     if (from != 0) {
-      const auto disk = searchPath->OnDisk(name, from);
-      auto file = disk ? OpenDataFile(*disk, mostBytes) : std::nullopt;
+      auto file = OpenOnDisk(name, mostBytes, from);
       if (!file) return std::nullopt;
       return SeekableOnDisk(*std::move(file));
     }
@@ -360,8 +369,7 @@ std::optional<Seekable> OpenSeekable(std::string_view path, std::uint64_t mostBy
     return Seekable{
         .read = [file](std::span<char> buffer) { return ReadSome(*file, buffer); },
         .seek = [file](std::uint64_t to) { return PHYSFS_seek(file.get(), to) != 0; },
-        .size =
-            static_cast<std::uint64_t>(std::max<PHYSFS_sint64>(PHYSFS_fileLength(file.get()), 0)),
+        .size = LengthOf(*file),
     };
   });
 }
