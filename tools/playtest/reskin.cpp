@@ -8,7 +8,6 @@
 #include <png.h>
 
 #include "engine/storage/files.h"
-#include "engine/storage/resources.h"
 #include "platform/desktop/build_settings.h"
 #include "platform/sdl/drawing/png_reader.h"
 #include "platform/sdl/sdl_memory.h"

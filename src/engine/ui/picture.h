@@ -57,7 +57,7 @@ void PreloadWhenIdle(std::string_view name);
 /// a package before it is laid over them.
 class PictureBudget {
  public:
-  /// Three times the pixels of the pictures that ship (37 million), so that a reskin with each at
+  /// 3.6 times the pixels of the pictures that ship (37 million), so that a reskin with each at
   /// twice its sides is taken (it adds 110 million). Reading them all takes about 3 s.
   static constexpr std::int64_t kMostAddedPixels = std::int64_t{1} << 27;
 

@@ -17,11 +17,6 @@ namespace yarl {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-/// For a loader that closes it. The bytes are not copied.
-inline SDL_RWops* ReaderOf(std::string_view bytes) {
-  return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-}
-
 /// Hands out the bytes in order, as a file would.
 inline Resources::Stream StreamOf(std::string_view bytes) {
   return [bytes](std::span<char> buffer) mutable {

@@ -176,7 +176,7 @@ bool CsvParser::Read(const std::string& lang, bool isDefault, std::vector<KeyWor
     Log::Error(NoFileMessage(lang));
     return false;
   }
-  const auto lines = LinesOf("localization.txt", *text, kLanguageWords.limits);
+  const auto lines = LinesOf("localization.txt", *text, kWordTable.limits);
   if (!lines) return false;
   const Pieces& rows = *lines;
   const Pieces header = rows.empty() ? Pieces() : Split(rows.front(), '\t');

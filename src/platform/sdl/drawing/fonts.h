@@ -20,10 +20,10 @@ struct Coverage {
   std::vector<std::uint8_t> shares;
 };
 
-/// The game's fonts, each opened on first use. A missing one is logged once.
 /// The most bytes of a font's file: the largest that ships takes 2 MB.
 inline constexpr std::uint64_t kMostFontBytes = std::uint64_t{32} << 20U;
 
+/// The game's fonts, each opened on first use. A missing one is logged once.
 class Fonts {
  public:
   /// Sizes in pixels are rounded to this many steps.
