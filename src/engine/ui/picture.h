@@ -58,7 +58,8 @@ void PreloadWhenIdle(std::string_view name);
 class PictureBudget {
  public:
   /// 3.6 times the pixels of the pictures that ship (37 million), so that a reskin with each at
-  /// twice its sides is taken (it adds 110 million). Reading them all takes about 3 s.
+  /// twice its sides is taken (it adds 110 million). Reading them all adds under a second to a
+  /// start.
   static constexpr std::int64_t kMostAddedPixels = std::int64_t{1} << 27;
 
   /// Takes an entry of the package by its path and first bytes, and throws once the pictures so far
